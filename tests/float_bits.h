@@ -1,0 +1,27 @@
+// Exact comparison of floats for the tests: the same bits, or both NaN (the
+// sign and payload of a NaN are not part of any result's contract).
+#ifndef FLOAT_BITS_H
+#define FLOAT_BITS_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+inline std::uint32_t float_bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline ::testing::AssertionResult same_float(float expected, float actual) {
+    if ((std::isnan(expected) && std::isnan(actual)) ||
+        float_bits(expected) == float_bits(actual)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "expected " << std::hexfloat << expected << " got "
+                                         << actual;
+}
+
+#endif

@@ -1,0 +1,264 @@
+// The calculator on a pseudo-terminal that is its controlling terminal, as a
+// user meets it: prompts shown before each answer is typed, the results on
+// screen while it waits, one key (never echoed) ending it, the terminal left
+// as it was found.
+//
+// Usage: terminal_test [gtest options] path-to-calculator
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string calculator_path;
+
+const char* const worked_example_screen =
+    "podaj moc przetwornicy:100\r\n"
+    "podaj przkroj rdzenia w cm kw:10\r\n"
+    "podaj napiecie na uzw. wtornym:12\r\n"
+    "\r\n"
+    "grubosc drutu na uzw. pierwotnym: 0.378475\r\n"
+    "grubosc drutu na uzw. wtornym: 1.382\r\n"
+    "liczba zwojow na uzw. pierwotnym: 5.3\r\n"
+    "liczba zwojow na uzw. wtornym: 0.3975";
+
+bool same_settings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// One run of the calculator on a fresh pseudo-terminal. The test keeps the
+// terminal's slave side open too, to look at its settings and what is left in it.
+class terminal_session {
+public:
+    terminal_session() {
+        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+            return;
+        }
+        tcgetattr(slave_, &initial_);
+        child_ = fork();
+        if (child_ == 0) {
+            setsid();
+            ioctl(slave_, TIOCSCTTY, 0);
+            dup2(slave_, STDIN_FILENO);
+            dup2(slave_, STDOUT_FILENO);
+            dup2(slave_, STDERR_FILENO);
+            close(master_);
+            close(slave_);
+            execl(calculator_path.c_str(), calculator_path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~terminal_session() {
+        if (child_ > 0 && !ended_) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+        close(master_);
+        close(slave_);
+    }
+    terminal_session(const terminal_session&) = delete;
+    terminal_session& operator=(const terminal_session&) = delete;
+
+    bool started() const { return child_ > 0; }
+
+    void type(const std::string& keys) const {
+        const ssize_t written = write(master_, keys.data(), keys.size());
+        (void)written;
+    }
+
+    // Collects screen output until `text` has appeared or `limit` has passed.
+    bool wait_for_screen(const std::string& text, std::chrono::milliseconds limit = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (screen_.find(text) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return false;
+            }
+            collect(left);
+        }
+        return true;
+    }
+
+    // Collects whatever the program writes during `period`.
+    void watch(std::chrono::milliseconds period) {
+        const auto deadline = std::chrono::steady_clock::now() + period;
+        for (auto now = std::chrono::steady_clock::now(); now < deadline;
+             now = std::chrono::steady_clock::now()) {
+            collect(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+        }
+    }
+
+    // True once the program has put the terminal into single-key mode.
+    bool wait_for_key_mode() const {
+        for (int i = 0; i < 1000; ++i) {
+            termios now{};
+            tcgetattr(slave_, &now);
+            if ((now.c_lflag & (ICANON | ECHO)) == 0) {
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    bool still_running() {
+        int status = 0;
+        if (waitpid(child_, &status, WNOHANG) == child_) {
+            ended_ = true;
+            status_ = status;
+        }
+        return !ended_;
+    }
+
+    // Waits for the program to end and returns its wait status (-1 on timeout).
+    int wait_for_end(std::chrono::milliseconds limit = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (still_running()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return -1;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        watch(50ms);
+        return status_;
+    }
+
+    void send_signal(int signal_number) const { kill(child_, signal_number); }
+
+    bool settings_restored() const {
+        termios now{};
+        tcgetattr(slave_, &now);
+        return same_settings(initial_, now);
+    }
+
+    // What is left unread in the terminal's input once the program has gone.
+    std::string leftover_input() const {
+        termios raw = initial_;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        raw.c_cc[VMIN] = 0;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(slave_, TCSANOW, &raw);
+        char buffer[64];
+        const ssize_t count = read(slave_, buffer, sizeof buffer);
+        return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+    }
+
+    const std::string& screen() const { return screen_; }
+
+private:
+    void collect(std::chrono::milliseconds limit) {
+        pollfd ready{master_, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(limit.count())) > 0) {
+            char buffer[256];
+            const ssize_t count = read(master_, buffer, sizeof buffer);
+            if (count > 0) {
+                screen_.append(buffer, static_cast<std::size_t>(count));
+            }
+        }
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    termios initial_{};
+    pid_t child_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+    std::string screen_;
+};
+
+// Answers the three prompts, each only after it has appeared, and waits for
+// the results and the single-key mode.
+void answer_worked_example(terminal_session& session) {
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for_screen("podaj moc przetwornicy:"));
+    session.watch(200ms);  // nothing more until the answer is typed
+    EXPECT_EQ("podaj moc przetwornicy:", session.screen());
+    session.type("100\n");
+    ASSERT_TRUE(session.wait_for_screen("podaj przkroj rdzenia w cm kw:"));
+    session.type("10\n");
+    ASSERT_TRUE(session.wait_for_screen("podaj napiecie na uzw. wtornym:"));
+    session.type("12\n");
+    ASSERT_TRUE(session.wait_for_screen("liczba zwojow na uzw. wtornym: 0.3975"));
+    ASSERT_TRUE(session.wait_for_key_mode());
+}
+
+TEST(Terminal, ShowsEachPromptBeforeItsAnswerAndKeepsTheResultsOnScreen) {
+    terminal_session session;
+    answer_worked_example(session);
+    session.watch(300ms);
+    EXPECT_TRUE(session.still_running()) << "the program must wait for a key";
+    EXPECT_EQ(worked_example_screen, session.screen());
+    session.type("x");
+    EXPECT_EQ(0, session.wait_for_end());
+}
+
+TEST(Terminal, AnyKeyEndsTheWaitUnechoedAndLeavesTheTerminalAsItWas) {
+    struct key_case {
+        const char* name;
+        const char* bytes;
+    };
+    const key_case keys[] = {
+        {"letter", "x"},          {"Enter", "\r"},       {"arrow up", "\x1b[A"},
+        {"F5", "\x1b[15~"},       {"Ctrl-C", "\x03"},    {"Ctrl-Z", "\x1a"},
+        {"Ctrl-\\", "\x1c"},      {"Polish letter", "\xc4\x85"},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        terminal_session session;
+        answer_worked_example(session);
+        session.type(key.bytes);
+        EXPECT_EQ(0, session.wait_for_end()) << "exit status 0, not ended by a signal";
+        EXPECT_EQ(worked_example_screen, session.screen()) << "the key must not be echoed";
+        EXPECT_TRUE(session.settings_restored());
+        EXPECT_EQ("", session.leftover_input()) << "bytes of the key left for the shell";
+    }
+}
+
+TEST(Terminal, KeyTypedAheadCountsAsTheKeystroke) {
+    terminal_session session;
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for_screen("podaj moc przetwornicy:"));
+    session.type("100\n10\n12\nx");
+    EXPECT_EQ(0, session.wait_for_end());
+    EXPECT_TRUE(session.settings_restored());
+}
+
+TEST(Terminal, SignalDuringTheWaitRestoresTheTerminalAndEndsByThatSignal) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal_number));
+        terminal_session session;
+        answer_worked_example(session);
+        session.send_signal(signal_number);
+        const int status = session.wait_for_end();
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(signal_number, WTERMSIG(status));
+        EXPECT_TRUE(session.settings_restored());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        calculator_path = argv[1];
+    }
+    return RUN_ALL_TESTS();
+}
