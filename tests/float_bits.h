@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@ inline ::testing::AssertionResult same_float(float expected, float actual) {
         float_bits(expected) == float_bits(actual)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "expected " << std::hexfloat << expected << " got "
-                                         << actual;
+    char message[96];
+    std::snprintf(message, sizeof message, "expected %a, got %a", static_cast<double>(expected),
+                  static_cast<double>(actual));
+    return ::testing::AssertionFailure() << message;
 }
 
 #endif
