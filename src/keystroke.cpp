@@ -46,7 +46,7 @@ public:
         saved_settings = saved;
         struct sigaction action {};
         action.sa_handler = restore_terminal_and_end;
-        action.sa_flags = SA_RESETHAND;
+        action.sa_flags = static_cast<int>(SA_RESETHAND);
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
             sigaction(ending_signals[i], &action, &previous_actions_[i]);
