@@ -1,0 +1,136 @@
+// compute_windings against the MPFR model, bit for bit.
+//
+// Usage: oracle_test [gtest options] [--count=N]
+// N random inputs (default 1000000) are checked besides every combination of
+// the special values. Half of them are random bit patterns, so log-uniform over
+// the whole float range with both signs; half are log-uniform over the values
+// a transformer winder types, where the wire formulas' roundings matter.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../float_bits.h"
+#include "mpfr_windings.h"
+#include "winding_formulas.h"
+
+namespace {
+
+std::uint64_t random_count = 1000000;
+
+float from_bits(std::uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::vector<float> special_values() {
+    using limits = std::numeric_limits<float>;
+    std::vector<float> values = {
+        0.0F, limits::infinity(), limits::quiet_NaN(), limits::denorm_min(),
+        from_bits(0x007fffff),  // largest subnormal
+        limits::min(), limits::max(), 1.0F, 5.0F, 12.0F, 53.0F, 100.0F, 1e-5F, 1e6F,
+        160.0F, std::nextafter(160.0F, 0.0F), std::nextafter(160.0F, 1000.0F)};
+    const std::size_t positive = values.size();
+    for (std::size_t i = 0; i < positive; ++i) {
+        values.push_back(-values[i]);
+    }
+    return values;
+}
+
+class oracle {
+public:
+    oracle() { mpfr_use_extended_format(); }
+
+    void check(const winding_input& input) {
+        const winding_result expected = mpfr_compute_windings(input);
+        const winding_result actual = compute_windings(input);
+        ++checked_;
+        if (same_float(expected.primary_wire_diameter, actual.primary_wire_diameter) &&
+            same_float(expected.secondary_wire_diameter, actual.secondary_wire_diameter) &&
+            same_float(expected.primary_turns, actual.primary_turns) &&
+            same_float(expected.secondary_turns, actual.secondary_turns)) {
+            return;
+        }
+        if (++mismatches_ <= 10) {
+            ADD_FAILURE() << describe(input) << "\n  expected " << describe(expected)
+                          << "\n  actual   " << describe(actual);
+        }
+    }
+
+    std::uint64_t checked() const { return checked_; }
+    std::uint64_t mismatches() const { return mismatches_; }
+
+private:
+    static std::string describe(const winding_input& in) {
+        char text[128];
+        std::snprintf(text, sizeof text, "input %a %a %a", static_cast<double>(in.power),
+                      static_cast<double>(in.core_area), static_cast<double>(in.secondary_voltage));
+        return text;
+    }
+    static std::string describe(const winding_result& r) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%a %a %a %a", static_cast<double>(r.primary_wire_diameter),
+                      static_cast<double>(r.secondary_wire_diameter),
+                      static_cast<double>(r.primary_turns), static_cast<double>(r.secondary_turns));
+        return text;
+    }
+
+    std::uint64_t checked_ = 0;
+    std::uint64_t mismatches_ = 0;
+};
+
+TEST(Oracle, EveryCombinationOfSpecialValues) {
+    oracle check;
+    const auto values = special_values();
+    for (const float power : values) {
+        for (const float core_area : values) {
+            for (const float voltage : values) {
+                check.check({power, core_area, voltage});
+            }
+        }
+    }
+    EXPECT_EQ(0U, check.mismatches()) << "of " << check.checked();
+}
+
+TEST(Oracle, RandomInputs) {
+    oracle check;
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<std::uint32_t> any_bits;
+    // log10 ranges of what is typed: power 0.1 W..1 MW, core 0.01..10^4 cm^2, 0.1..10^5 V
+    std::uniform_real_distribution<double> power_exponent(-1, 6);
+    std::uniform_real_distribution<double> area_exponent(-2, 4);
+    std::uniform_real_distribution<double> voltage_exponent(-1, 5);
+    const auto typed = [&random](std::uniform_real_distribution<double>& exponent) {
+        return static_cast<float>(std::pow(10.0, exponent(random)));
+    };
+    for (std::uint64_t i = 0; i < random_count; ++i) {
+        if (i % 2 == 0) {
+            check.check({from_bits(any_bits(random)), from_bits(any_bits(random)),
+                         from_bits(any_bits(random))});
+        } else {
+            check.check({typed(power_exponent), typed(area_exponent), typed(voltage_exponent)});
+        }
+    }
+    EXPECT_EQ(0U, check.mismatches()) << "of " << check.checked();
+    std::printf("checked %llu random inputs, %llu mismatches\n",
+                static_cast<unsigned long long>(check.checked()),
+                static_cast<unsigned long long>(check.mismatches()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--count=", 0) == 0) {
+            random_count = std::stoull(argument.substr(8));
+        }
+    }
+    return RUN_ALL_TESTS();
+}
