@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    struct sigaction previous_actions_[std::size(ending_signals)] {};
+    struct sigaction previous_actions_[std::size(ending_signals)]{};
 };
 
 ssize_t read_keys(unsigned char* keys, std::size_t size) {

@@ -3,12 +3,12 @@
 #ifndef FLOAT_BITS_H
 #define FLOAT_BITS_H
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 inline std::uint32_t float_bits(float value) {
     std::uint32_t bits = 0;

@@ -1,10 +1,10 @@
 #include "number_writer.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(NumberWriter, ExponentWidthFromTheEnvironmentVariable) {
         const char* value;
         int digits;
     };
-    const env_case env_cases[] = {{nullptr, 3}, {"", 3}, {"0", 2}, {"1", 2}, {"2", 2},
+    const env_case env_cases[] = {{nullptr, 3}, {"", 3},  {"0", 2}, {"1", 2},  {"2", 2},
                                   {"2x", 2},    {"3", 3}, {"9", 3}, {"-1", 3}, {" 2", 3}};
     for (const auto& c : env_cases) {
         SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);

@@ -1,16 +1,13 @@
 // Our reader against libstdc++'s operator>>(float&), whose reading is the one
-// this calculator has always had: the same value bits, the same failed and
-// end-of-input state and the same unread rest, on random strings over the
-// characters that matter. Other standard libraries read differently, so there
-// the comparison is skipped.
-#include <random>
-#include <sstream>
-#include <string>
-
+// this calculator has always had, on random strings over the characters that
+// matter. Other standard libraries read differently (libc++ takes "inf" and
+// "0x10"), so there the comparison is skipped.
 #include <gtest/gtest.h>
 
-#include "float_bits.h"
-#include "number_reader.h"
+#include <random>
+#include <string>
+
+#include "reader_comparison.h"
 
 namespace {
 
@@ -25,31 +22,21 @@ std::string random_input(std::mt19937& random) {
     return input;
 }
 
-TEST(ReaderCrossCheck, SameOutcomeAsTheLibraryOnRandomStrings) {
-#ifndef __GLIBCXX__
-    GTEST_SKIP() << "the reference reading is libstdc++'s";
+#ifdef __GLIBCXX__
+constexpr bool library_is_reference = true;
 #else
+constexpr bool library_is_reference = false;
+#endif
+
+TEST(ReaderCrossCheck, SameOutcomeAsTheLibraryOnRandomStrings) {
+    if (!library_is_reference) {
+        GTEST_SKIP() << "the reference reading is libstdc++'s";
+    }
     std::mt19937 random(1215);
     for (int i = 0; i < 200000; ++i) {
         const std::string input = random_input(random);
-        SCOPED_TRACE(testing::Message() << "input \"" << input << '"');
-        std::istringstream ours(input);
-        std::istringstream library(input);
-        // Two reads in a row, as the dialogue does: the second starts where the first stopped.
-        for (int read = 0; read < 2; ++read) {
-            float our_value = 42.0F;
-            float library_value = 42.0F;
-            read_number(ours, our_value);
-            library >> library_value;
-            ASSERT_EQ(float_bits(library_value), float_bits(our_value));
-            ASSERT_EQ(library.rdstate(), ours.rdstate());
-        }
-        ours.clear();
-        library.clear();
-        ASSERT_EQ(std::string(std::istreambuf_iterator<char>(library), {}),
-                  std::string(std::istreambuf_iterator<char>(ours), {}));
+        ASSERT_EQ("", compare_with_library_reading(input)) << "input \"" << input << '"';
     }
-#endif
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct program_run {
-    std::string output;     // everything written to standard output
-    bool exited = false;    // ended by exit rather than by a signal or the time limit
+    std::string output;   // everything written to standard output
+    bool exited = false;  // ended by exit rather than by a signal or the time limit
     int exit_status = -1;
     bool timed_out = false;
 };

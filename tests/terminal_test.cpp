@@ -5,6 +5,7 @@
 //
 // Usage: terminal_test [gtest options] path-to-calculator
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -18,8 +19,6 @@
 #include <cstring>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -215,9 +214,10 @@ TEST(Terminal, AnyKeyEndsTheWaitUnechoedAndLeavesTheTerminalAsItWas) {
         const char* bytes;
     };
     const key_case keys[] = {
-        {"letter", "x"},          {"Enter", "\r"},       {"arrow up", "\x1b[A"},
-        {"F5", "\x1b[15~"},       {"Ctrl-C", "\x03"},    {"Ctrl-Z", "\x1a"},
-        {"Ctrl-\\", "\x1c"},      {"Polish letter", "\xc4\x85"},
+        {"letter", "x"},        {"Enter", "\r"},
+        {"arrow up", "\x1b[A"}, {"F5", "\x1b[15~"},
+        {"Ctrl-C", "\x03"},     {"Ctrl-Z", "\x1a"},
+        {"Ctrl-\\", "\x1c"},    {"Polish letter", "\xc4\x85"},
     };
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);

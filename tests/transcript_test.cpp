@@ -4,11 +4,11 @@
 // Usage: transcript_test [gtest options] [--crlf] -- command...
 // The command runs the calculator (for a Windows build: an emulator and the
 // .exe). --crlf expects CR LF line ends, as a Windows text-mode console writes.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "run_program.h"
 
@@ -21,8 +21,8 @@ const char* const prompts =
     "podaj moc przetwornicy:podaj przkroj rdzenia w cm kw:podaj napiecie na uzw. wtornym:";
 
 // The answer lines, each after a line end; the last one has none after it.
-std::string results(const char* primary_wire, const char* secondary_wire,
-                    const char* primary_turns, const char* secondary_turns) {
+std::string results(const char* primary_wire, const char* secondary_wire, const char* primary_turns,
+                    const char* secondary_turns) {
     return std::string(prompts) + "\n" + "grubosc drutu na uzw. pierwotnym: " + primary_wire +
            "\n" + "grubosc drutu na uzw. wtornym: " + secondary_wire + "\n" +
            "liczba zwojow na uzw. pierwotnym: " + primary_turns + "\n" +
@@ -39,8 +39,7 @@ struct transcript_case {
 
 const std::vector<transcript_case>& cases() {
     static const std::vector<transcript_case> table = {
-        {"worked example", "100\n10\n12\n", nullptr,
-         results("0.378475", "1.382", "5.3", "0.3975")},
+        {"worked example", "100\n10\n12\n", nullptr, results("0.378475", "1.382", "5.3", "0.3975")},
         {"all answers on one line", "100 10 12\n", nullptr,
          results("0.378475", "1.382", "5.3", "0.3975")},
         {"decimal comma: 12 read, the rest fails", "12,5\n10\n12\n", nullptr,
@@ -61,8 +60,11 @@ const std::vector<transcript_case>& cases() {
         {"negative secondary voltage", "100\n10\n-12\n", nullptr,
          results("0.378475", "nan", "5.3", "-0.3975")},
         {"no answers at all", "", nullptr, results("0", "nan", "inf", "nan")},
-        {"arguments are ignored", "100\n10\n12\n", nullptr,
-         results("0.378475", "1.382", "5.3", "0.3975"), {"--help", "-v"}},
+        {"arguments are ignored",
+         "100\n10\n12\n",
+         nullptr,
+         results("0.378475", "1.382", "5.3", "0.3975"),
+         {"--help", "-v"}},
     };
     return table;
 }

@@ -26,7 +26,9 @@ private:
 
 void set_float(extended& x, float value) { x.settle(mpfr_set_flt(x.get(), value, MPFR_RNDN)); }
 void set_double(extended& x, double value) { x.settle(mpfr_set_d(x.get(), value, MPFR_RNDN)); }
-void multiply(extended& x, extended& y) { x.settle(mpfr_mul(x.get(), x.get(), y.get(), MPFR_RNDN)); }
+void multiply(extended& x, extended& y) {
+    x.settle(mpfr_mul(x.get(), x.get(), y.get(), MPFR_RNDN));
+}
 void divide(extended& x, extended& y) { x.settle(mpfr_div(x.get(), x.get(), y.get(), MPFR_RNDN)); }
 
 float wire(float power, float voltage, bool voltage_is_primary) {

@@ -30,11 +30,23 @@ float from_bits(std::uint32_t bits) {
 
 std::vector<float> special_values() {
     using limits = std::numeric_limits<float>;
-    std::vector<float> values = {
-        0.0F, limits::infinity(), limits::quiet_NaN(), limits::denorm_min(),
-        from_bits(0x007fffff),  // largest subnormal
-        limits::min(), limits::max(), 1.0F, 5.0F, 12.0F, 53.0F, 100.0F, 1e-5F, 1e6F,
-        160.0F, std::nextafter(160.0F, 0.0F), std::nextafter(160.0F, 1000.0F)};
+    std::vector<float> values = {0.0F,
+                                 limits::infinity(),
+                                 limits::quiet_NaN(),
+                                 limits::denorm_min(),
+                                 from_bits(0x007fffff),  // largest subnormal
+                                 limits::min(),
+                                 limits::max(),
+                                 1.0F,
+                                 5.0F,
+                                 12.0F,
+                                 53.0F,
+                                 100.0F,
+                                 1e-5F,
+                                 1e6F,
+                                 160.0F,
+                                 std::nextafter(160.0F, 0.0F),
+                                 std::nextafter(160.0F, 1000.0F)};
     const std::size_t positive = values.size();
     for (std::size_t i = 0; i < positive; ++i) {
         values.push_back(-values[i]);
@@ -74,7 +86,8 @@ private:
     }
     static std::string describe(const winding_result& r) {
         char text[160];
-        std::snprintf(text, sizeof text, "%a %a %a %a", static_cast<double>(r.primary_wire_diameter),
+        std::snprintf(text, sizeof text, "%a %a %a %a",
+                      static_cast<double>(r.primary_wire_diameter),
                       static_cast<double>(r.secondary_wire_diameter),
                       static_cast<double>(r.primary_turns), static_cast<double>(r.secondary_turns));
         return text;
