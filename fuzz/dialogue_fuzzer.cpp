@@ -4,6 +4,7 @@
 // in the writer's grammar. The first byte picks the exponent width.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -30,7 +31,7 @@ bool in_number_grammar(const std::string& text, std::size_t width) {
     if (text == "nan" || text == "inf" || text == "-inf") {
         return true;
     }
-    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t mantissa_start = i;
     while (i < text.size() && is_digit(text[i])) {
         ++i;
@@ -80,7 +81,7 @@ bool in_number_grammar(const std::string& text, std::size_t width) {
 
 void require(bool condition, const char* what) {
     if (!condition) {
-        std::fprintf(stderr, "dialogue invariant broken: %s\n", what);
+        (void)std::fprintf(stderr, "dialogue invariant broken: %s\n", what);
         std::abort();
     }
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::string difference = compare_with_library_reading(input);
     if (!difference.empty()) {
-        std::fprintf(stderr, "reader differs from libstdc++: %s\n", difference.c_str());
+        (void)std::fprintf(stderr, "reader differs from libstdc++: %s\n", difference.c_str());
         std::abort();
     }
     return 0;

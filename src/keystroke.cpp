@@ -32,10 +32,10 @@ constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
 termios saved_settings;
 
 extern "C" void restore_terminal_and_end(int signal_number) {
-    tcsetattr(terminal, TCSANOW, &saved_settings);
+    (void)tcsetattr(terminal, TCSANOW, &saved_settings);
     // SA_RESETHAND made the action the default one again; the signal is
     // blocked until the handler returns and then ends the process.
-    raise(signal_number);
+    (void)raise(signal_number);
 }
 
 // Puts the terminal into single-key mode for its lifetime. TCSANOW, not
@@ -93,7 +93,7 @@ ssize_t read_keys(unsigned char* keys, std::size_t size) {
 
 void wait_for_keystroke() {
     termios saved{};
-    if (!isatty(terminal) || tcgetattr(terminal, &saved) != 0) {
+    if (isatty(terminal) == 0 || tcgetattr(terminal, &saved) != 0) {
         return;
     }
     const single_key_mode mode(saved);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 inline std::uint32_t float_bits(float value) {
     std::uint32_t bits = 0;
@@ -16,15 +17,20 @@ inline std::uint32_t float_bits(float value) {
     return bits;
 }
 
+// The exact value in C's hexadecimal notation, e.g. 0x1.838f12p-2.
+inline std::string hex_float(float value) {
+    char text[32];
+    (void)std::snprintf(text, sizeof text, "%a", static_cast<double>(value));
+    return text;
+}
+
 inline ::testing::AssertionResult same_float(float expected, float actual) {
     if ((std::isnan(expected) && std::isnan(actual)) ||
         float_bits(expected) == float_bits(actual)) {
         return ::testing::AssertionSuccess();
     }
-    char message[96];
-    std::snprintf(message, sizeof message, "expected %a, got %a", static_cast<double>(expected),
-                  static_cast<double>(actual));
-    return ::testing::AssertionFailure() << message;
+    return ::testing::AssertionFailure()
+           << "expected " << hex_float(expected) << ", got " << hex_float(actual);
 }
 
 #endif

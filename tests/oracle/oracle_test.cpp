@@ -79,18 +79,12 @@ public:
 
 private:
     static std::string describe(const winding_input& in) {
-        char text[128];
-        std::snprintf(text, sizeof text, "input %a %a %a", static_cast<double>(in.power),
-                      static_cast<double>(in.core_area), static_cast<double>(in.secondary_voltage));
-        return text;
+        return "input " + hex_float(in.power) + " " + hex_float(in.core_area) + " " +
+               hex_float(in.secondary_voltage);
     }
     static std::string describe(const winding_result& r) {
-        char text[160];
-        std::snprintf(text, sizeof text, "%a %a %a %a",
-                      static_cast<double>(r.primary_wire_diameter),
-                      static_cast<double>(r.secondary_wire_diameter),
-                      static_cast<double>(r.primary_turns), static_cast<double>(r.secondary_turns));
-        return text;
+        return hex_float(r.primary_wire_diameter) + " " + hex_float(r.secondary_wire_diameter) +
+               " " + hex_float(r.primary_turns) + " " + hex_float(r.secondary_turns);
     }
 
     std::uint64_t checked_ = 0;
