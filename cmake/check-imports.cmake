@@ -1,0 +1,20 @@
+# Fails unless the Windows executable EXE imports only DLLs that ship with
+# Windows. Run as: cmake -DOBJDUMP=... -DEXE=... -P check-imports.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "no imported DLLs found in ${EXE}")
+endif()
+# The system's own DLLs and the API sets that forward to them.
+set(system_dll "^(kernel32|msvcrt|user32|advapi32|ntdll|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$")
+foreach(line IN LISTS imports)
+  string(REPLACE "DLL Name: " "" dll "${line}")
+  string(TOLOWER "${dll}" dll)
+  message(STATUS "imports ${dll}")
+  if(NOT dll MATCHES "${system_dll}")
+    message(FATAL_ERROR "${EXE} needs ${dll}, which does not ship with Windows")
+  endif()
+endforeach()
