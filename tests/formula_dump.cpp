@@ -2,10 +2,10 @@
 // secondary voltage) and writes the four results of compute_windings as bit
 // patterns, a line each. Lets the tests compare builds for different
 // platforms bit for bit.
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
 
 #include "winding_formulas.h"
 
@@ -29,12 +29,15 @@ int main() {
     std::uint32_t power = 0;
     std::uint32_t core_area = 0;
     std::uint32_t voltage = 0;
-    while (std::scanf("%" SCNx32 " %" SCNx32 " %" SCNx32, &power, &core_area, &voltage) == 3) {
+    std::cin >> std::hex;
+    std::cout << std::hex << std::setfill('0');
+    while (std::cin >> power >> core_area >> voltage) {
         const winding_result r =
             compute_windings({from_bits(power), from_bits(core_area), from_bits(voltage)});
-        (void)std::printf("%08" PRIx32 " %08" PRIx32 " %08" PRIx32 " %08" PRIx32 "\n",
-                          to_bits(r.primary_wire_diameter), to_bits(r.secondary_wire_diameter),
-                          to_bits(r.primary_turns), to_bits(r.secondary_turns));
+        std::cout << std::setw(8) << to_bits(r.primary_wire_diameter) << ' ' << std::setw(8)
+                  << to_bits(r.secondary_wire_diameter) << ' ' << std::setw(8)
+                  << to_bits(r.primary_turns) << ' ' << std::setw(8) << to_bits(r.secondary_turns)
+                  << '\n';
     }
     return 0;
 }
