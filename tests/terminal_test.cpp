@@ -218,6 +218,7 @@ TEST(Terminal, AnyKeyEndsTheWaitUnechoedAndLeavesTheTerminalAsItWas) {
         {"arrow up", "\x1b[A"}, {"F5", "\x1b[15~"},
         {"Ctrl-C", "\x03"},     {"Ctrl-Z", "\x1a"},
         {"Ctrl-\\", "\x1c"},    {"Polish letter", "\xc4\x85"},
+        {"Ctrl-S", "\x13"},     {"Ctrl-V", "\x16"},
     };
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);
