@@ -154,6 +154,8 @@ public:
         raw.c_cc[VMIN] = 0;
         raw.c_cc[VTIME] = 0;
         tcsetattr(slave_, TCSANOW, &raw);
+        // Never block here, even if the program is, against all expectation, still reading.
+        fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
         char buffer[64];
         const ssize_t count = read(slave_, buffer, sizeof buffer);
         return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
@@ -225,7 +227,7 @@ TEST(Terminal, AnyKeyEndsTheWaitUnechoedAndLeavesTheTerminalAsItWas) {
         terminal_session session;
         answer_worked_example(session);
         session.type(key.bytes);
-        EXPECT_EQ(0, session.wait_for_end()) << "exit status 0, not ended by a signal";
+        ASSERT_EQ(0, session.wait_for_end()) << "exit status 0, not ended by a signal";
         EXPECT_EQ(worked_example_screen, session.screen()) << "the key must not be echoed";
         EXPECT_TRUE(session.settings_restored());
         EXPECT_EQ("", session.leftover_input()) << "bytes of the key left for the shell";
