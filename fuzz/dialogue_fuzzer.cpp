@@ -11,17 +11,9 @@
 #include <string>
 
 #include "dialogue.h"
+#include "dialogue_texts.h"
 
 namespace {
-
-const char* const prompts =
-    "podaj moc przetwornicy:podaj przkroj rdzenia w cm kw:podaj napiecie na uzw. wtornym:";
-const char* const labels[] = {
-    "grubosc drutu na uzw. pierwotnym: ",
-    "grubosc drutu na uzw. wtornym: ",
-    "liczba zwojow na uzw. pierwotnym: ",
-    "liczba zwojow na uzw. wtornym: ",
-};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -95,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_dialogue(in, out, width);
     const std::string text = out.str();
 
-    require(text.compare(0, std::strlen(prompts), prompts) == 0, "the prompts, in order");
-    std::size_t position = std::strlen(prompts);
+    const std::size_t prompts_length = std::strlen(expected_prompts);
+    require(text.compare(0, prompts_length, expected_prompts) == 0, "the prompts, in order");
+    std::size_t position = prompts_length;
     for (std::size_t n = 0; n < 4; ++n) {
-        const std::string head = std::string("\n") + labels[n];
+        const std::string head = std::string("\n") + expected_labels[n];
         require(text.compare(position, head.size(), head) == 0, "a line end and the label");
         position += head.size();
         const std::size_t end = n < 3 ? text.find('\n', position) : text.size();

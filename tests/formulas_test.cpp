@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "float_bits.h"
+#include "same_float.h"
 #include "winding_formulas.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "float_bits.h"
+#include "same_float.h"
 
 namespace {
 

@@ -5,20 +5,14 @@
 #ifndef READER_COMPARISON_H
 #define READER_COMPARISON_H
 
-#include <cstdint>
-#include <cstring>
 #include <sstream>
 #include <string>
 
+#include "float_bits.h"
 #include "number_reader.h"
 
 // Returns an empty string when both readings agree.
 inline std::string compare_with_library_reading(const std::string& input) {
-    const auto bits = [](float value) {
-        std::uint32_t b = 0;
-        std::memcpy(&b, &value, sizeof b);
-        return b;
-    };
     std::istringstream ours(input);
     std::istringstream library(input);
     for (int read = 1; read <= 2; ++read) {
@@ -26,7 +20,7 @@ inline std::string compare_with_library_reading(const std::string& input) {
         float library_value = 42.0F;
         read_number(ours, our_value);
         library >> library_value;
-        if (bits(our_value) != bits(library_value)) {
+        if (float_bits(our_value) != float_bits(library_value)) {
             return "read " + std::to_string(read) + ": value differs";
         }
         if (ours.rdstate() != library.rdstate()) {

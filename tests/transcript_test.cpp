@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue_texts.h"
 #include "run_program.h"
 
 namespace {
@@ -17,16 +18,12 @@ namespace {
 std::vector<std::string> calculator_command;
 std::string line_end = "\n";
 
-const char* const prompts =
-    "podaj moc przetwornicy:podaj przkroj rdzenia w cm kw:podaj napiecie na uzw. wtornym:";
-
 // The answer lines, each after a line end; the last one has none after it.
 std::string results(const char* primary_wire, const char* secondary_wire, const char* primary_turns,
                     const char* secondary_turns) {
-    return std::string(prompts) + "\n" + "grubosc drutu na uzw. pierwotnym: " + primary_wire +
-           "\n" + "grubosc drutu na uzw. wtornym: " + secondary_wire + "\n" +
-           "liczba zwojow na uzw. pierwotnym: " + primary_turns + "\n" +
-           "liczba zwojow na uzw. wtornym: " + secondary_turns;
+    return std::string(expected_prompts) + "\n" + expected_labels[0] + primary_wire + "\n" +
+           expected_labels[1] + secondary_wire + "\n" + expected_labels[2] + primary_turns + "\n" +
+           expected_labels[3] + secondary_turns;
 }
 
 struct transcript_case {

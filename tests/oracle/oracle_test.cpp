@@ -8,13 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../float_bits.h"
+#include "../same_float.h"
 #include "mpfr_windings.h"
 #include "winding_formulas.h"
 
@@ -22,19 +21,13 @@ namespace {
 
 std::uint64_t random_count = 1000000;
 
-float from_bits(std::uint32_t bits) {
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 std::vector<float> special_values() {
     using limits = std::numeric_limits<float>;
     std::vector<float> values = {0.0F,
                                  limits::infinity(),
                                  limits::quiet_NaN(),
                                  limits::denorm_min(),
-                                 from_bits(0x007fffff),  // largest subnormal
+                                 float_from_bits(0x007fffff),  // largest subnormal
                                  limits::min(),
                                  limits::max(),
                                  1.0F,
@@ -117,8 +110,8 @@ TEST(Oracle, RandomInputs) {
     };
     for (std::uint64_t i = 0; i < random_count; ++i) {
         if (i % 2 == 0) {
-            check.check({from_bits(any_bits(random)), from_bits(any_bits(random)),
-                         from_bits(any_bits(random))});
+            check.check({float_from_bits(any_bits(random)), float_from_bits(any_bits(random)),
+                         float_from_bits(any_bits(random))});
         } else {
             check.check({typed(power_exponent), typed(area_exponent), typed(voltage_exponent)});
         }
