@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = size > 0 && (data[0] & 1) != 0 ? 2 : 3;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
-    run_dialogue(in, out, width);
+    require(run_dialogue(in, out, width), "writing to memory never fails");
     const std::string text = out.str();
 
     const std::size_t prompts_length = std::strlen(expected_prompts);

@@ -6,12 +6,16 @@
 // A failed read is not reported: the remaining prompts are still written, their
 // reads return at once, and every quantity not read keeps its starting value 0.
 // Numbers are written with `min_exponent_digits` exponent digits (3 or 2).
+//
+// Returns false as soon as writing to `out` fails: the dialogue stops there,
+// reads nothing more, and the failed write is the last thing it did (so errno
+// still tells why, for a stream on a file descriptor). Returns true otherwise.
 #ifndef DIALOGUE_H
 #define DIALOGUE_H
 
 #include <istream>
 #include <ostream>
 
-void run_dialogue(std::istream& in, std::ostream& out, int min_exponent_digits);
+bool run_dialogue(std::istream& in, std::ostream& out, int min_exponent_digits);
 
 #endif

@@ -15,21 +15,25 @@ void wait_for_keystroke() {
 
 #else
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
-#include <iterator>
 
 namespace {
 
 constexpr int terminal = STDIN_FILENO;
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose action the wait changes. SIGTSTP stops the program and
+// SIGCONT resumes the wait; the others end the process.
+constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT};
+constexpr std::size_t handled_count = sizeof handled_signals / sizeof handled_signals[0];
 
-// Read by the signal handler, so kept where it can reach it.
-termios saved_settings;
+// Read by the signal handlers, so kept where they can reach them.
+termios saved_settings;     // the terminal as it was found
+termios key_mode_settings;  // single-key mode
 
 extern "C" void restore_terminal_and_end(int signal_number) {
     (void)tcsetattr(terminal, TCSANOW, &saved_settings);
@@ -38,47 +42,96 @@ extern "C" void restore_terminal_and_end(int signal_number) {
     (void)raise(signal_number);
 }
 
+extern "C" void resume_key_mode(int /*signal_number*/) {
+    const int saved_errno = errno;
+    (void)tcsetattr(terminal, TCSANOW, &key_mode_settings);
+    errno = saved_errno;
+}
+
+void install(int signal_number, void (*handler)(int), int flags,
+             struct sigaction* previous = nullptr) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    (void)sigaction(signal_number, &action, previous);
+}
+
+// Ctrl-Z is only a key during the wait, but SIGTSTP sent from elsewhere stops
+// the program as usual: the terminal is put back before it stops and single-key
+// mode is set again when it goes on. When the stop is not carried out (a
+// process group without a job-control shell), the wait simply goes on.
+extern "C" void stop_with_terminal_restored(int signal_number) {
+    const int saved_errno = errno;
+    (void)tcsetattr(terminal, TCSANOW, &saved_settings);
+    install(signal_number, SIG_DFL, 0);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signal_number);
+    (void)sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    (void)raise(signal_number);  // stops here until SIGCONT
+    install(signal_number, stop_with_terminal_restored, 0);
+    (void)tcsetattr(terminal, TCSANOW, &key_mode_settings);
+    errno = saved_errno;
+}
+
+void install_handler(int signal_number, struct sigaction* previous) {
+    switch (signal_number) {
+        case SIGTSTP:
+            install(signal_number, stop_with_terminal_restored, 0, previous);
+            break;
+        case SIGCONT:
+            install(signal_number, resume_key_mode, 0, previous);
+            break;
+        default:
+            install(signal_number, restore_terminal_and_end, static_cast<int>(SA_RESETHAND),
+                    previous);
+            break;
+    }
+}
+
+sigset_t handled_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal_number : handled_signals) {
+        sigaddset(&set, signal_number);
+    }
+    return set;
+}
+
 // Puts the terminal into single-key mode for its lifetime. TCSANOW, not
 // TCSAFLUSH: keys typed ahead must not be thrown away.
 class single_key_mode {
 public:
     explicit single_key_mode(const termios& saved) {
         saved_settings = saved;
-        struct sigaction action {};
-        action.sa_handler = restore_terminal_and_end;
-        action.sa_flags = static_cast<int>(SA_RESETHAND);
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
-            sigaction(ending_signals[i], &action, &previous_actions_[i]);
+        key_mode_settings = saved;
+        key_mode_settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+        key_mode_settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        key_mode_settings.c_cc[VMIN] = 1;
+        key_mode_settings.c_cc[VTIME] = 0;
+        for (std::size_t i = 0; i < handled_count; ++i) {
+            install_handler(handled_signals[i], &previous_actions_[i]);
         }
-        termios raw = saved;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-        raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(terminal, TCSANOW, &raw);
+        tcsetattr(terminal, TCSANOW, &key_mode_settings);
     }
     ~single_key_mode() {
-        tcsetattr(terminal, TCSANOW, &saved_settings);
-        for (std::size_t i = 0; i < std::size(ending_signals); ++i) {
-            sigaction(ending_signals[i], &previous_actions_[i], nullptr);
+        // No handler may run between putting the terminal back and taking the
+        // handlers away: a late SIGCONT would set single-key mode again.
+        const sigset_t handled = handled_set();
+        sigset_t previous_mask;
+        sigprocmask(SIG_BLOCK, &handled, &previous_mask);
+        for (std::size_t i = 0; i < handled_count; ++i) {
+            sigaction(handled_signals[i], &previous_actions_[i], nullptr);
         }
+        tcsetattr(terminal, TCSANOW, &saved_settings);
+        sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
     }
     single_key_mode(const single_key_mode&) = delete;
     single_key_mode& operator=(const single_key_mode&) = delete;
 
-    // Stops blocking: later reads return only what has already arrived.
-    static void stop_blocking() {
-        termios settings{};
-        if (tcgetattr(terminal, &settings) == 0) {
-            settings.c_cc[VMIN] = 0;
-            settings.c_cc[VTIME] = 0;
-            tcsetattr(terminal, TCSANOW, &settings);
-        }
-    }
-
 private:
-    struct sigaction previous_actions_[std::size(ending_signals)]{};
+    struct sigaction previous_actions_[handled_count] {};
 };
 
 ssize_t read_keys(unsigned char* keys, std::size_t size) {
@@ -87,6 +140,16 @@ ssize_t read_keys(unsigned char* keys, std::size_t size) {
         count = read(terminal, keys, size);
     } while (count < 0 && errno == EINTR);
     return count;
+}
+
+// True when the terminal has input that a read would return at once.
+bool input_waiting() {
+    pollfd ready{terminal, POLLIN, 0};
+    int count = 0;
+    do {
+        count = poll(&ready, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    return count > 0 && (ready.revents & POLLIN) != 0;
 }
 
 }  // namespace
@@ -99,11 +162,11 @@ void wait_for_keystroke() {
     const single_key_mode mode(saved);
     // A key such as an arrow sends several bytes at once: take them all, so
     // that none is left behind for the shell. A read error or a hang-up
-    // (end of file) ends the wait too.
+    // (end of file) ends the wait too. Taking the rest never blocks, whatever
+    // mode the terminal has been put in meanwhile.
     unsigned char keys[64];
     if (read_keys(keys, sizeof keys) > 0) {
-        single_key_mode::stop_blocking();
-        while (read_keys(keys, sizeof keys) > 0) {
+        while (input_waiting() && read_keys(keys, sizeof keys) > 0) {
         }
     }
 }

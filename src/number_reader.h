@@ -19,6 +19,10 @@
 //   "7" then end of input -> 7, eofbit (the next read fails)
 //   only white space, or a stream that is already failed -> failbit, value untouched
 // Before reading, the stream tied to `in` (the prompt's output) is flushed.
+//
+// Numbers of any length are read in constant memory and never allocate: only
+// the digits that can change the float are kept (see number_reader.cpp), and
+// the result is still the correctly rounded one.
 #ifndef NUMBER_READER_H
 #define NUMBER_READER_H
 

@@ -11,13 +11,21 @@
 
 namespace {
 
+// Short strings over the characters that matter; one in eight pieces is a
+// long run of one digit, longer than the digits that can decide a float.
 std::string random_input(std::mt19937& random) {
     static const std::string alphabet = "0123456789+-.eE,aWxn \t\n";
     std::uniform_int_distribution<std::size_t> length(0, 12);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> run_length(100, 3000);
+    std::uniform_int_distribution<int> digit('0', '9');
     std::string input;
     for (std::size_t n = length(random); n > 0; --n) {
-        input += alphabet[pick(random)];
+        if (random() % 8 == 0) {
+            input.append(run_length(random), static_cast<char>(digit(random)));
+        } else {
+            input += alphabet[pick(random)];
+        }
     }
     return input;
 }

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -41,40 +43,49 @@ bool same_settings(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// One run of the calculator on a fresh pseudo-terminal. The test keeps the
-// terminal's slave side open too, to look at its settings and what is left in it.
+// One run of the calculator on a fresh pseudo-terminal, under a small stand-in
+// for a job-control shell: a session leader that owns the terminal, starts the
+// calculator as the foreground process group and reports every change of its
+// state (stopped, continued, ended) through a pipe. Without it the calculator's
+// process group would be orphaned, and the system would discard SIGTSTP.
+// The test keeps the terminal's slave side open too, to look at its settings
+// and what is left in it.
 class terminal_session {
 public:
     terminal_session() {
-        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+        int reports[2];
+        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0 ||
+            pipe2(reports, O_CLOEXEC) != 0) {
             return;
         }
         tcgetattr(slave_, &initial_);
-        child_ = fork();
-        if (child_ == 0) {
-            setsid();
-            ioctl(slave_, TIOCSCTTY, 0);
-            dup2(slave_, STDIN_FILENO);
-            dup2(slave_, STDOUT_FILENO);
-            dup2(slave_, STDERR_FILENO);
-            close(master_);
-            close(slave_);
-            execl(calculator_path.c_str(), calculator_path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
+        shell_ = fork();
+        if (shell_ == 0) {
+            close(reports[0]);
+            run_shell(reports[1]);
         }
+        close(reports[1]);
+        reports_ = reports[0];
+        if (read(reports_, &program_, sizeof program_) != sizeof program_) {
+            program_ = -1;
+        }
+        fcntl(reports_, F_SETFL, fcntl(reports_, F_GETFL) | O_NONBLOCK);
     }
     ~terminal_session() {
-        if (child_ > 0 && !ended_) {
-            kill(child_, SIGKILL);
-            waitpid(child_, nullptr, 0);
+        if (program_ > 0 && !ended_) {
+            kill(program_, SIGKILL);
         }
+        if (shell_ > 0) {
+            waitpid(shell_, nullptr, 0);
+        }
+        close(reports_);
         close(master_);
         close(slave_);
     }
     terminal_session(const terminal_session&) = delete;
     terminal_session& operator=(const terminal_session&) = delete;
 
-    bool started() const { return child_ > 0; }
+    bool started() const { return program_ > 0; }
 
     void type(const std::string& keys) const {
         const ssize_t written = write(master_, keys.data(), keys.size());
@@ -118,28 +129,29 @@ public:
     }
 
     bool still_running() {
-        int status = 0;
-        if (waitpid(child_, &status, WNOHANG) == child_) {
-            ended_ = true;
-            status_ = status;
-        }
+        take_reports();
         return !ended_;
     }
 
     // Waits for the program to end and returns its wait status (-1 on timeout).
     int wait_for_end(std::chrono::milliseconds limit = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (still_running()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return -1;
-            }
-            std::this_thread::sleep_for(5ms);
+        if (!wait_for_report([](int status) { return WIFEXITED(status) || WIFSIGNALED(status); },
+                             limit)) {
+            return -1;
         }
         watch(50ms);
         return status_;
     }
 
-    void send_signal(int signal_number) const { kill(child_, signal_number); }
+    // True once the program has been stopped by a signal.
+    bool wait_for_stop(std::chrono::milliseconds limit = 10s) {
+        return wait_for_report([](int status) { return WIFSTOPPED(status); }, limit);
+    }
+
+    void send_signal(int signal_number) const { kill(program_, signal_number); }
+
+    // What a shell does when a job stops: it puts its own settings back.
+    void restore_settings_as_a_shell_does() const { tcsetattr(slave_, TCSANOW, &initial_); }
 
     bool settings_restored() const {
         termios now{};
@@ -175,12 +187,76 @@ private:
         }
     }
 
+    // The stand-in shell; never returns.
+    [[noreturn]] void run_shell(int report) const {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        close(master_);
+        const pid_t program = fork();
+        if (program == 0) {
+            setpgid(0, 0);
+            (void)std::signal(SIGTTOU, SIG_IGN);  // to take the terminal from the background
+            tcsetpgrp(slave_, getpid());
+            (void)std::signal(SIGTTOU, SIG_DFL);
+            const rlimit no_core{0, 0};  // SIGQUIT must leave no core file behind
+            setrlimit(RLIMIT_CORE, &no_core);
+            dup2(slave_, STDIN_FILENO);
+            dup2(slave_, STDOUT_FILENO);
+            dup2(slave_, STDERR_FILENO);
+            close(slave_);
+            execl(calculator_path.c_str(), calculator_path.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        setpgid(program, program);
+        (void)!write(report, &program, sizeof program);
+        int status = 0;
+        while (waitpid(program, &status, WUNTRACED | WCONTINUED) == program) {
+            (void)!write(report, &status, sizeof status);
+            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+                break;
+            }
+        }
+        _exit(0);
+    }
+
+    // Takes the states reported so far; the last one counts.
+    void take_reports() {
+        int status = 0;
+        while (read(reports_, &status, sizeof status) == sizeof status) {
+            status_ = status;
+            reported_.push_back(status);
+            ended_ = ended_ || WIFEXITED(status) || WIFSIGNALED(status);
+        }
+    }
+
+    template <typename condition>
+    bool wait_for_report(condition wanted, std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            take_reports();
+            for (; checked_ < reported_.size(); ++checked_) {
+                if (wanted(reported_[checked_])) {
+                    ++checked_;
+                    return true;
+                }
+            }
+            if (ended_ || std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
     int master_ = -1;
     int slave_ = -1;
+    int reports_ = -1;
     termios initial_{};
-    pid_t child_ = -1;
+    pid_t shell_ = -1;
+    pid_t program_ = -1;
     bool ended_ = false;
     int status_ = 0;
+    std::vector<int> reported_;
+    std::size_t checked_ = 0;
     std::string screen_;
 };
 
@@ -244,7 +320,7 @@ TEST(Terminal, KeyTypedAheadCountsAsTheKeystroke) {
 }
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheTerminalAndEndsByThatSignal) {
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal_number));
         terminal_session session;
         answer_worked_example(session);
@@ -254,6 +330,34 @@ TEST(Terminal, SignalDuringTheWaitRestoresTheTerminalAndEndsByThatSignal) {
         EXPECT_EQ(signal_number, WTERMSIG(status));
         EXPECT_TRUE(session.settings_restored());
     }
+}
+
+TEST(Terminal, StopDuringTheWaitPutsTheTerminalBackAndContinueWaitsForOneKey) {
+    terminal_session session;
+    answer_worked_example(session);
+    session.send_signal(SIGTSTP);
+    ASSERT_TRUE(session.wait_for_stop());
+    EXPECT_TRUE(session.settings_restored()) << "stopped in single-key mode";
+    session.send_signal(SIGCONT);
+    ASSERT_TRUE(session.wait_for_key_mode()) << "single-key mode not set again";
+    session.type("x");
+    EXPECT_EQ(0, session.wait_for_end());
+    EXPECT_EQ(worked_example_screen, session.screen()) << "the key must not be echoed";
+    EXPECT_TRUE(session.settings_restored());
+}
+
+TEST(Terminal, UncatchableStopThenContinueWaitsForOneKey) {
+    terminal_session session;
+    answer_worked_example(session);
+    session.send_signal(SIGSTOP);
+    ASSERT_TRUE(session.wait_for_stop());
+    session.restore_settings_as_a_shell_does();
+    session.send_signal(SIGCONT);
+    ASSERT_TRUE(session.wait_for_key_mode()) << "single-key mode not set again";
+    session.type("x");
+    EXPECT_EQ(0, session.wait_for_end());
+    EXPECT_EQ(worked_example_screen, session.screen()) << "the key must not be echoed";
+    EXPECT_TRUE(session.settings_restored());
 }
 
 }  // namespace

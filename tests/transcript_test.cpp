@@ -1,5 +1,6 @@
 // End to end: the built calculator, run with piped answers, must write exactly
-// these transcripts and exit with status 0 without waiting for a key.
+// these transcripts and exit with status 0 without waiting for a key; when its
+// output cannot be written it must say so and exit with status 1.
 //
 // Usage: transcript_test [gtest options] [--crlf] -- command...
 // The command runs the calculator (for a Windows build: an emulator and the
@@ -91,6 +92,30 @@ TEST(Transcript, PipedDialoguesMatchByteForByte) {
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(0, run.exit_status);
         EXPECT_EQ(with_line_ends(c.expected), run.output);
+        EXPECT_EQ("", run.errors);
+    }
+}
+
+TEST(Transcript, OutputThatCannotBeWrittenIsReportedWithStatus1) {
+    ASSERT_FALSE(calculator_command.empty()) << "no calculator command given";
+    struct failure_case {
+        const char* name;
+        output_target target;
+        const char* reason;
+    };
+    const failure_case failures[] = {
+        {"full disk", output_target::full_disk, "No space left on device"},
+        {"closed standard output", output_target::closed, "Bad file descriptor"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        const program_run run = run_program(calculator_command, with_line_ends("100\n10\n12\n"), {},
+                                            std::chrono::seconds(60), c.target);
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(1, run.exit_status);
+        EXPECT_EQ(with_line_ends(std::string("winding_calculator: cannot write the results: ") +
+                                 c.reason + "\n"),
+                  run.errors);
     }
 }
 
