@@ -70,6 +70,7 @@ extern "C" void stop_with_terminal_restored(int signal_number) {
     sigaddset(&stop, signal_number);
     (void)sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     (void)raise(signal_number);  // stops here until SIGCONT
+    // cppcheck-suppress unreachableCode ; raise() returns once the process goes on
     install(signal_number, stop_with_terminal_restored, 0);
     (void)tcsetattr(terminal, TCSANOW, &key_mode_settings);
     errno = saved_errno;

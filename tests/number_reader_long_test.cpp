@@ -74,7 +74,7 @@ constexpr std::size_t hundred_million = 100 * million;
 struct long_case {
     const char* name;
     const char* head;
-    char repeated;
+    const char* repeated;  // one character
     std::size_t count;
     const char* tail;
     float value;
@@ -85,32 +85,32 @@ struct long_case {
 // clang-format off
 const long_case cases[] = {
     {"midpoint, zeros, then a 1 rounds up",
-     "1.000000059604644775390625", '0', million, "1x",           0x1.000002p0F, false},
+     "1.000000059604644775390625", "0", million, "1x",           0x1.000002p0F, false},
     {"midpoint and zeros only: tie to even",
-     "1.000000059604644775390625", '0', million, "x",            1.0F,          false},
+     "1.000000059604644775390625", "0", million, "x",            1.0F,          false},
     {"just below the midpoint, then nines: still below",
-     "1.000000059604644775390624", '9', million, "x",            1.0F,          false},
+     "1.000000059604644775390624", "9", million, "x",            1.0F,          false},
     {"leading zeros after the point are counted",
-     "0.", '0', hundred_million, "15e100000001x",                 1.5F,          false},
+     "0.", "0", hundred_million, "15e100000001x",                 1.5F,          false},
     {"digits before the point beyond those kept",
-     "1", '0', hundred_million, "e-100000000x",                   1.0F,          false},
+     "1", "0", hundred_million, "e-100000000x",                   1.0F,          false},
     {"nines round up to the next power of ten",
-     "0.", '9', hundred_million, "x",                             1.0F,          false},
+     "0.", "9", hundred_million, "x",                             1.0F,          false},
     {"an exponent with a million digits",
-     "1e", '0', million, "5x",                                    100000.0F,     false},
+     "1e", "0", million, "5x",                                    100000.0F,     false},
     {"a huge positive exponent overflows",
-     "-2e", '9', million, "x",                                    -largest,      true},
+     "-2e", "9", million, "x",                                    -largest,      true},
     {"a huge negative exponent underflows",
-     "3e-", '9', million, "x",                                    0.0F,          false},
+     "3e-", "9", million, "x",                                    0.0F,          false},
     {"a hundred million digits overflow",
-     "", '7', hundred_million, "x",                               largest,       true},
+     "", "7", hundred_million, "x",                               largest,       true},
 };
 // clang-format on
 
 TEST(NumberReaderLong, CorrectlyRoundedWithoutAllocating) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        generated_input source(c.head, c.repeated, c.count, c.tail);
+        generated_input source(c.head, c.repeated[0], c.count, c.tail);
         std::istream in(&source);
         float value = 42.0F;
         const std::size_t allocations_before = allocations;

@@ -208,15 +208,15 @@ private:
             _exit(127);
         }
         setpgid(program, program);
-        (void)!write(report, &program, sizeof program);
+        ssize_t written = write(report, &program, sizeof program);
         int status = 0;
         while (waitpid(program, &status, WUNTRACED | WCONTINUED) == program) {
-            (void)!write(report, &status, sizeof status);
+            written = write(report, &status, sizeof status);
             if (WIFEXITED(status) || WIFSIGNALED(status)) {
                 break;
             }
         }
-        _exit(0);
+        _exit(written > 0 ? 0 : 1);
     }
 
     // Takes the states reported so far; the last one counts.
