@@ -1,25 +1,26 @@
 #include "winding_formulas.h"
 
-#include <cmath>
+#include "extended.h"
 
 namespace {
 
-// 0.9 and 3.1415 take part as double constants widened to long double, not as
-// 0.9L and 3.1415L: the figures this calculator has always printed depend on it.
-constexpr long double power_factor = static_cast<long double>(0.9);
-constexpr long double pi_approximation = static_cast<long double>(3.1415);
+// 0.9 and 3.1415 take part as the doubles nearest to them, not as the nearest
+// extended values: the figures this calculator has always printed depend on it.
+const extended power_factor = to_extended(0.9);
+const extended pi_approximation = to_extended(3.1415);
 // The primary side is never asked for: it is taken as 160 V.
-constexpr long double primary_voltage = 160.0;
-constexpr long double current_density = 5.0;  // A/mm^2
-constexpr long double turns_constant = 53.0F;
-constexpr long double primary_voltage_ratio_dividend = 160.0F;
+const extended primary_voltage = to_extended(160.0);
+const extended current_density = to_extended(5.0);  // A/mm^2
+const extended four = to_extended(4.0);
+const extended turns_constant = to_extended(53.0F);
+const extended primary_voltage_ratio_dividend = to_extended(160.0F);
 
 // Diameter of a round wire carrying power * 0.9 / voltage amperes at 5 A/mm^2.
-float wire_diameter(float power, long double voltage) {
-    const long double area = power * power_factor / voltage / current_density;
-    // The argument is rounded to double; the root keeps extended precision.
-    const auto argument = static_cast<double>(area * 4.0L / pi_approximation);
-    return static_cast<float>(std::sqrt(static_cast<long double>(argument)));
+float wire_diameter(float power, const extended& voltage) {
+    const extended area = to_extended(power) * power_factor / voltage / current_density;
+    // The argument is rounded to double; its root is taken in extended precision.
+    const double argument = to_double(area * four / pi_approximation);
+    return to_float(square_root(to_extended(argument)));
 }
 
 }  // namespace
@@ -27,10 +28,11 @@ float wire_diameter(float power, long double voltage) {
 winding_result compute_windings(const winding_input& input) {
     winding_result result{};
     result.primary_wire_diameter = wire_diameter(input.power, primary_voltage);
-    result.secondary_wire_diameter = wire_diameter(input.power, input.secondary_voltage);
-    result.primary_turns = static_cast<float>(turns_constant / input.core_area);
+    result.secondary_wire_diameter =
+        wire_diameter(input.power, to_extended(input.secondary_voltage));
+    result.primary_turns = to_float(turns_constant / to_extended(input.core_area));
     // Divide by the unrounded voltage ratio; primary_turns * U2 / 160 would round differently.
-    const long double ratio = primary_voltage_ratio_dividend / input.secondary_voltage;
-    result.secondary_turns = static_cast<float>(result.primary_turns / ratio);
+    const extended ratio = primary_voltage_ratio_dividend / to_extended(input.secondary_voltage);
+    result.secondary_turns = to_float(to_extended(result.primary_turns) / ratio);
     return result;
 }

@@ -1,23 +1,22 @@
 // Compares the build for another platform with this one: the same formula
-// results, bit for bit, on a few hundred random inputs.
+// results, bit for bit, on every combination of the special values and on a
+// long repeatable sequence of random bit patterns and typed values.
 //
-// Usage: cross_build_test [gtest options] this-dump -- other-dump-command...
+// Usage: cross_build_test [gtest options] [--count=N] this-dump -- other-dump-command...
+// N (default 1000000) is the length of the sequence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "float_bits.h"
 #include "run_program.h"
 
 namespace {
 
+std::string count = "1000000";
 std::vector<std::string> this_dump;
 std::vector<std::string> other_dump;
 
@@ -26,31 +25,38 @@ std::string without_carriage_returns(std::string text) {
     return text;
 }
 
-TEST(CrossBuild, SameResultBitsOnRandomInputs) {
+TEST(CrossBuild, SameResultBits) {
     ASSERT_FALSE(this_dump.empty());
     ASSERT_FALSE(other_dump.empty());
-    // Half random bit patterns (the whole float range), half values as typed.
-    std::mt19937 random(4);
-    std::uniform_real_distribution<float> typed_exponent(-1, 5);
-    const auto typed = [&] { return float_bits(std::pow(10.0F, typed_exponent(random))); };
-    std::string input;
-    constexpr int count = 500;
-    for (int i = 0; i < count; ++i) {
-        const bool as_typed = i % 2 == 1;
-        char line[40];
-        (void)std::snprintf(line, sizeof line, "%08x %08x %08x\n",
-                            as_typed ? typed() : static_cast<unsigned>(random()),
-                            as_typed ? typed() : static_cast<unsigned>(random()),
-                            as_typed ? typed() : static_cast<unsigned>(random()));
-        input += line;
-    }
-    const auto limit = std::chrono::seconds(60);
-    const program_run expected = run_program(this_dump, input, {}, limit);
-    const program_run actual = run_program(other_dump, input, {}, limit);
+    const auto limit = std::chrono::minutes(10);
+    std::vector<std::string> command = this_dump;
+    command.push_back(count);
+    const program_run expected = run_program(command, "", {}, limit);
+    command = other_dump;
+    command.push_back(count);
+    const program_run actual = run_program(command, "", {}, limit);
     ASSERT_EQ(0, expected.exit_status);
     ASSERT_EQ(0, actual.exit_status);
-    EXPECT_EQ(static_cast<std::size_t>(count) * 36, expected.output.size());
-    EXPECT_EQ(expected.output, without_carriage_returns(actual.output));
+
+    std::istringstream expected_lines(expected.output);
+    std::istringstream actual_lines(without_carriage_returns(actual.output));
+    std::string expected_line;
+    std::string actual_line;
+    std::size_t lines = 0;
+    std::size_t differences = 0;
+    while (std::getline(expected_lines, expected_line)) {
+        ++lines;
+        if (!std::getline(actual_lines, actual_line)) {
+            FAIL() << "the other build stopped after " << lines - 1 << " lines";
+        }
+        if (expected_line != actual_line && ++differences <= 10) {
+            ADD_FAILURE() << "input -> results\n  this build:  " << expected_line
+                          << "\n  other build: " << actual_line;
+        }
+    }
+    EXPECT_FALSE(std::getline(actual_lines, actual_line)) << "the other build wrote more";
+    EXPECT_EQ(0U, differences) << "of " << lines << " inputs";
+    std::printf("compared %zu inputs, %zu with other result bits\n", lines, differences);
 }
 
 }  // namespace
@@ -59,10 +65,13 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     auto* target = &this_dump;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--") {
+        const std::string argument = argv[i];
+        if (argument == "--") {
             target = &other_dump;
+        } else if (target == &this_dump && argument.rfind("--count=", 0) == 0) {
+            count = argument.substr(8);
         } else {
-            target->emplace_back(argv[i]);
+            target->push_back(argument);
         }
     }
     return RUN_ALL_TESTS();

@@ -1,27 +1,49 @@
-// Reads lines of three float bit patterns in hexadecimal (power, core area,
-// secondary voltage) and writes the four results of compute_windings as bit
-// patterns, a line each. Lets the tests compare builds for different
-// platforms bit for bit.
+// Writes the results of compute_windings for every combination of the special
+// values, then for N inputs of the repeatable sequence, a line per input: the
+// three input bit patterns (power, core area, secondary voltage), "->", and
+// the four result bit patterns, in hexadecimal. Builds for different platforms
+// must write the same.
+//
+// Usage: formula_dump N
+#include <cinttypes>
 #include <cstdint>
-#include <iomanip>
-#include <iostream>
+#include <cstdio>
+#include <cstdlib>
 
 #include "float_bits.h"
+#include "input_sets.h"
 #include "winding_formulas.h"
 
-int main() {
-    std::uint32_t power = 0;
-    std::uint32_t core_area = 0;
-    std::uint32_t voltage = 0;
-    std::cin >> std::hex;
-    std::cout << std::hex << std::setfill('0');
-    while (std::cin >> power >> core_area >> voltage) {
-        const winding_result r = compute_windings(
-            {float_from_bits(power), float_from_bits(core_area), float_from_bits(voltage)});
-        std::cout << std::setw(8) << float_bits(r.primary_wire_diameter) << ' ' << std::setw(8)
-                  << float_bits(r.secondary_wire_diameter) << ' ' << std::setw(8)
-                  << float_bits(r.primary_turns) << ' ' << std::setw(8)
-                  << float_bits(r.secondary_turns) << '\n';
+namespace {
+
+void dump(const winding_input& input) {
+    const winding_result r = compute_windings(input);
+    (void)std::printf("%08" PRIx32 " %08" PRIx32 " %08" PRIx32 " -> %08" PRIx32 " %08" PRIx32
+                      " %08" PRIx32 " %08" PRIx32 "\n",
+                      float_bits(input.power), float_bits(input.core_area),
+                      float_bits(input.secondary_voltage), float_bits(r.primary_wire_diameter),
+                      float_bits(r.secondary_wire_diameter), float_bits(r.primary_turns),
+                      float_bits(r.secondary_turns));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        (void)std::fputs("usage: formula_dump count\n", stderr);
+        return 2;
     }
-    return 0;
+    const auto values = special_values();
+    for (const float power : values) {
+        for (const float core_area : values) {
+            for (const float voltage : values) {
+                dump({power, core_area, voltage});
+            }
+        }
+    }
+    repeatable_inputs inputs(20261215);
+    for (auto count = std::strtoull(argv[1], nullptr, 10); count > 0; --count) {
+        dump(inputs.next());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

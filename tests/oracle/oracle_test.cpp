@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../input_sets.h"
 #include "../same_float.h"
 #include "mpfr_windings.h"
 #include "winding_formulas.h"
@@ -20,32 +21,6 @@
 namespace {
 
 std::uint64_t random_count = 1000000;
-
-std::vector<float> special_values() {
-    using limits = std::numeric_limits<float>;
-    std::vector<float> values = {0.0F,
-                                 limits::infinity(),
-                                 limits::quiet_NaN(),
-                                 limits::denorm_min(),
-                                 float_from_bits(0x007fffff),  // largest subnormal
-                                 limits::min(),
-                                 limits::max(),
-                                 1.0F,
-                                 5.0F,
-                                 12.0F,
-                                 53.0F,
-                                 100.0F,
-                                 1e-5F,
-                                 1e6F,
-                                 160.0F,
-                                 std::nextafter(160.0F, 0.0F),
-                                 std::nextafter(160.0F, 1000.0F)};
-    const std::size_t positive = values.size();
-    for (std::size_t i = 0; i < positive; ++i) {
-        values.push_back(-values[i]);
-    }
-    return values;
-}
 
 class oracle {
 public:
