@@ -1,10 +1,18 @@
-# Unpacks the one .deb in PACKAGE_DIR into SCRATCH and runs the unpacked
-# calculator through the transcript test TRANSCRIPT_TEST.
-# Run as: cmake -DPACKAGE_DIR=... -DSCRATCH=... -DTRANSCRIPT_TEST=... -P check-deb.cmake
-file(GLOB packages ${PACKAGE_DIR}/*.deb)
+# Unpacks the one .deb for the Debian architecture ARCH in PACKAGE_DIR into
+# SCRATCH, checks its Architecture field and files, and runs the unpacked
+# calculator through the transcript test TRANSCRIPT_TEST, behind EMULATOR
+# (words separated by blanks; empty for this machine's own architecture).
+# Run as: cmake -DPACKAGE_DIR=... -DARCH=... [-DEMULATOR=...] -DSCRATCH=...
+#               -DTRANSCRIPT_TEST=... -P check-deb.cmake
+file(GLOB packages ${PACKAGE_DIR}/*_${ARCH}.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one .deb in ${PACKAGE_DIR}, found ${count}: ${packages}")
+  message(FATAL_ERROR "expected one ${ARCH} .deb in ${PACKAGE_DIR}, found ${count}: ${packages}")
+endif()
+execute_process(COMMAND dpkg-deb -f ${packages} Architecture
+                OUTPUT_VARIABLE field OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed OR NOT field STREQUAL ARCH)
+  message(FATAL_ERROR "${packages}: Architecture is '${field}', not '${ARCH}'")
 endif()
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
@@ -17,7 +25,8 @@ foreach(file usr/bin/winding_calculator usr/share/man/man1/winding_calculator.1)
     message(FATAL_ERROR "${packages} lacks /${file}")
   endif()
 endforeach()
-execute_process(COMMAND ${TRANSCRIPT_TEST} -- ${SCRATCH}/usr/bin/winding_calculator
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${TRANSCRIPT_TEST} -- ${emulator} ${SCRATCH}/usr/bin/winding_calculator
                 RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "the packaged calculator failed its transcripts")

@@ -3,7 +3,9 @@
 // screen while it waits, one key (never echoed) ending it, the terminal left
 // as it was found.
 //
-// Usage: terminal_test [gtest options] path-to-calculator
+// Usage: terminal_test [gtest options] command...
+// The command runs the calculator (for another processor's build: an emulator
+// and the program).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -26,7 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string calculator_path;
+std::vector<std::string> calculator_command;
 
 const char* const worked_example_screen =
     "podaj moc przetwornicy:100\r\n"
@@ -204,7 +207,12 @@ private:
             dup2(slave_, STDOUT_FILENO);
             dup2(slave_, STDERR_FILENO);
             close(slave_);
-            execl(calculator_path.c_str(), calculator_path.c_str(), static_cast<char*>(nullptr));
+            std::vector<char*> arguments;
+            for (const std::string& word : calculator_command) {
+                arguments.push_back(const_cast<char*>(word.c_str()));
+            }
+            arguments.push_back(nullptr);
+            execvp(arguments[0], arguments.data());
             _exit(127);
         }
         setpgid(program, program);
@@ -364,8 +372,12 @@ TEST(Terminal, UncatchableStopThenContinueWaitsForOneKey) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        calculator_path = argv[1];
+    for (int i = 1; i < argc; ++i) {
+        calculator_command.emplace_back(argv[i]);
+    }
+    if (calculator_command.empty()) {
+        std::fprintf(stderr, "usage: terminal_test [gtest options] command...\n");
+        return 2;
     }
     return RUN_ALL_TESTS();
 }
