@@ -74,7 +74,15 @@ public:
     }
 
 private:
-    float bits() { return float_from_bits(static_cast<std::uint32_t>(random_() >> 32)); }
+    // Signalling NaNs are made quiet: 32-bit x86 quiets a float as soon as it
+    // loads one into a register, and the dialogue never reads one anyway.
+    float bits() {
+        auto pattern = static_cast<std::uint32_t>(random_() >> 32);
+        if ((pattern & 0x7f800000) == 0x7f800000 && (pattern & 0x007fffff) != 0) {
+            pattern |= 0x00400000;
+        }
+        return float_from_bits(pattern);
+    }
 
     std::mt19937_64 random_;
     bool typed_ = true;
