@@ -1,9 +1,10 @@
 # Unpacks the one .deb for the Debian architecture ARCH in PACKAGE_DIR into
-# SCRATCH, checks its Architecture field and files, and runs the unpacked
-# calculator through the transcript test TRANSCRIPT_TEST, behind EMULATOR
-# (words separated by blanks; empty for this machine's own architecture).
+# SCRATCH, checks its Architecture field and files, renders both man pages
+# with GROFF (when given) and runs the unpacked calculator through the
+# transcript test TRANSCRIPT_TEST, behind EMULATOR (words separated by blanks;
+# empty for this machine's own architecture).
 # Run as: cmake -DPACKAGE_DIR=... -DARCH=... [-DEMULATOR=...] -DSCRATCH=...
-#               -DTRANSCRIPT_TEST=... -P check-deb.cmake
+#               -DTRANSCRIPT_TEST=... [-DGROFF=...] -P check-deb.cmake
 file(GLOB packages ${PACKAGE_DIR}/*_${ARCH}.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
@@ -20,11 +21,25 @@ execute_process(COMMAND dpkg-deb -x ${packages} ${SCRATCH} RESULT_VARIABLE faile
 if(failed)
   message(FATAL_ERROR "dpkg-deb -x ${packages} failed")
 endif()
-foreach(file usr/bin/winding_calculator usr/share/man/man1/winding_calculator.1)
+set(man_pages usr/share/man/man1/winding_calculator.1.gz
+              usr/share/man/pl/man1/winding_calculator.1.gz)
+foreach(file usr/bin/winding_calculator ${man_pages}
+             usr/share/doc/winding-calculator/copyright
+             usr/share/doc/winding-calculator/changelog.gz)
   if(NOT EXISTS ${SCRATCH}/${file})
     message(FATAL_ERROR "${packages} lacks /${file}")
   endif()
 endforeach()
+if(GROFF)
+  foreach(page ${man_pages})
+    execute_process(COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN=${SCRATCH}/${page}
+                            -P ${CMAKE_CURRENT_LIST_DIR}/check-man-page.cmake
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "/${page} in ${packages} does not render cleanly")
+    endif()
+  endforeach()
+endif()
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${TRANSCRIPT_TEST} -- ${emulator} ${SCRATCH}/usr/bin/winding_calculator
                 RESULT_VARIABLE failed)

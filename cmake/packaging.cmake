@@ -1,0 +1,90 @@
+# What is installed, and the packages made of it: a .deb on Linux that
+# follows Debian's rules (lintian-clean), and for Windows a .zip with one
+# folder holding the .exe and its texts, with CR LF line ends.
+
+set(WINDING_PACKAGE_MAINTAINER "winding_calculator packagers <packager@winding-calculator.invalid>"
+    CACHE STRING "Maintainer of the packages: name <address>")
+
+include(GNUInstallDirs)
+
+if(WIN32)
+  # The .exe's version information, shown in Explorer's Properties.
+  enable_language(RC)
+  configure_file(packaging/windows/version.rc.in version.rc @ONLY)
+  target_sources(winding_calculator PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+
+  install(TARGETS winding_calculator RUNTIME DESTINATION .)
+  foreach(text CZYTAJ.TXT README.TXT)
+    configure_file(packaging/windows/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text} DESTINATION .)
+  endforeach()
+  configure_file(LICENSE LICENSE.TXT @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.TXT DESTINATION .)
+else()
+  install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Man pages and the changelog compressed as Debian wants them: gzip -9n.
+  find_program(WINDING_GZIP gzip REQUIRED)
+  set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/winding-calculator)
+  configure_file(packaging/debian/changelog.in changelog @ONLY)
+  set(compressed)
+  foreach(pair "man/winding_calculator.1|man/man1"
+               "man/pl/winding_calculator.1|man/pl/man1"
+               "${CMAKE_CURRENT_BINARY_DIR}/changelog|doc")
+    string(REPLACE "|" ";" pair ${pair})
+    list(GET pair 0 source)
+    list(GET pair 1 folder)
+    get_filename_component(source ${source} ABSOLUTE)
+    get_filename_component(name ${source} NAME)
+    set(target ${CMAKE_CURRENT_BINARY_DIR}/compressed/${folder}/${name}.gz)
+    add_custom_command(OUTPUT ${target}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory compressed/${folder}
+                       COMMAND ${WINDING_GZIP} -9n -c ${source} > ${target}
+                       DEPENDS ${source}
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       VERBATIM)
+    list(APPEND compressed ${target})
+    if(folder STREQUAL "doc")
+      install(FILES ${target} DESTINATION ${doc_dir})
+    else()
+      install(FILES ${target} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${folder})
+    endif()
+  endforeach()
+  add_custom_target(compressed_documents ALL DEPENDS ${compressed})
+
+  install(FILES packaging/debian/copyright DESTINATION ${doc_dir})
+  install(FILES packaging/debian/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME winding-calculator)
+endif()
+
+set(CPACK_PACKAGE_NAME winding-calculator)
+set(CPACK_PACKAGE_VENDOR "the winding_calculator authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "wire thickness and turn counts for converter transformers")
+set(CPACK_PACKAGE_CONTACT ${WINDING_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY winding_calculator)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+  # The extended description; the synopsis is the summary above.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "A console calculator for people who wind the transformers of power
+converters. It asks three questions in Polish (the converter's power, the
+core's cross-section in square centimetres and the secondary voltage) and
+prints the wire thickness and the number of turns of the primary and the
+secondary winding, then waits for a key so that the results stay on screen.
+.
+The results are the same, to the last bit, on every platform. Manual pages
+are in English and in Polish.")
+  # The binary of a cross build is static and foreign to dpkg-shlibdeps.
+  if(NOT CMAKE_CROSSCOMPILING)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
+endif()
+include(CPack)
