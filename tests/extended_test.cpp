@@ -45,6 +45,12 @@ const extended positive_infinity{kind::infinity, false, 0, 0};
 const extended negative_infinity{kind::infinity, true, 0, 0};
 const extended not_a_number{kind::nan, true, 0, 0};
 
+struct operation_case {
+    const char* name;
+    extended result;
+    extended expected;
+};
+
 TEST(Extended, WideningIsExact) {
     EXPECT_TRUE(same_extended(finite(0, 0x8000000000000000), to_extended(1.0F)));
     EXPECT_TRUE(same_extended(finite(-149, 0x8000000000000000), to_extended(0x1p-149F)));
@@ -57,11 +63,6 @@ TEST(Extended, WideningIsExact) {
 }
 
 TEST(Extended, ProductsQuotientsAndRootsRoundToNearestEven) {
-    struct operation_case {
-        const char* name;
-        extended result;
-        extended expected;
-    };
     const extended one = to_extended(1.0);
     const operation_case cases[] = {
         {"(1 + 2^-52)(1 + 2^-12): a tie, kept even",
@@ -87,14 +88,9 @@ TEST(Extended, ProductsQuotientsAndRootsRoundToNearestEven) {
 }
 
 TEST(Extended, SpecialValuesFollowIeee754) {
-    struct special_case {
-        const char* name;
-        extended result;
-        extended expected;
-    };
     const extended two = to_extended(2.0);
     const extended minus_two = to_extended(-2.0);
-    const special_case cases[] = {
+    const operation_case cases[] = {
         {"0 * inf", positive_zero * positive_infinity, not_a_number},
         {"-2 * inf", minus_two * positive_infinity, negative_infinity},
         {"-0 * 2", negative_zero * two, negative_zero},

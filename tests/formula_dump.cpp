@@ -33,14 +33,7 @@ int main(int argc, char** argv) {
         (void)std::fputs("usage: formula_dump count\n", stderr);
         return 2;
     }
-    const auto values = special_values();
-    for (const float power : values) {
-        for (const float core_area : values) {
-            for (const float voltage : values) {
-                dump({power, core_area, voltage});
-            }
-        }
-    }
+    for_each_special_combination(dump);
     repeatable_inputs inputs(20261215);
     for (auto count = std::strtoull(argv[1], nullptr, 10); count > 0; --count) {
         dump(inputs.next());

@@ -43,14 +43,7 @@ TEST(HardwareModel, SameResultsAsX87LongDouble) {
             ADD_FAILURE() << same.message();
         }
     };
-    const auto values = special_values();
-    for (const float power : values) {
-        for (const float core_area : values) {
-            for (const float voltage : values) {
-                check({power, core_area, voltage});
-            }
-        }
-    }
+    for_each_special_combination(check);
     repeatable_inputs inputs(1215);
     for (int i = 0; i < 1000000; ++i) {
         check(inputs.next());

@@ -44,6 +44,19 @@ inline std::vector<float> special_values() {
     return values;
 }
 
+// Calls visit(input) for every combination of three special values.
+template <typename visitor>
+void for_each_special_combination(visitor visit) {
+    const std::vector<float> values = special_values();
+    for (const float power : values) {
+        for (const float core_area : values) {
+            for (const float voltage : values) {
+                visit(winding_input{power, core_area, voltage});
+            }
+        }
+    }
+}
+
 // A positive value as a winder types it: five significant digits, with a
 // decimal exponent from `lowest` up to `highest` - 1.
 inline float typed_value(std::mt19937_64& random, int lowest, int highest) {

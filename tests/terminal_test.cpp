@@ -340,12 +340,9 @@ TEST(Terminal, SignalDuringTheWaitRestoresTheTerminalAndEndsByThatSignal) {
     }
 }
 
-TEST(Terminal, StopDuringTheWaitPutsTheTerminalBackAndContinueWaitsForOneKey) {
-    terminal_session session;
-    answer_worked_example(session);
-    session.send_signal(SIGTSTP);
-    ASSERT_TRUE(session.wait_for_stop());
-    EXPECT_TRUE(session.settings_restored()) << "stopped in single-key mode";
+// Continues a stopped calculator, which must wait for one key again: unechoed,
+// ending with status 0 and the terminal as it was.
+void continue_and_end_with_one_key(terminal_session& session) {
     session.send_signal(SIGCONT);
     ASSERT_TRUE(session.wait_for_key_mode()) << "single-key mode not set again";
     session.type("x");
@@ -354,18 +351,22 @@ TEST(Terminal, StopDuringTheWaitPutsTheTerminalBackAndContinueWaitsForOneKey) {
     EXPECT_TRUE(session.settings_restored());
 }
 
+TEST(Terminal, StopDuringTheWaitPutsTheTerminalBackAndContinueWaitsForOneKey) {
+    terminal_session session;
+    answer_worked_example(session);
+    session.send_signal(SIGTSTP);
+    ASSERT_TRUE(session.wait_for_stop());
+    EXPECT_TRUE(session.settings_restored()) << "stopped in single-key mode";
+    continue_and_end_with_one_key(session);
+}
+
 TEST(Terminal, UncatchableStopThenContinueWaitsForOneKey) {
     terminal_session session;
     answer_worked_example(session);
     session.send_signal(SIGSTOP);
     ASSERT_TRUE(session.wait_for_stop());
     session.restore_settings_as_a_shell_does();
-    session.send_signal(SIGCONT);
-    ASSERT_TRUE(session.wait_for_key_mode()) << "single-key mode not set again";
-    session.type("x");
-    EXPECT_EQ(0, session.wait_for_end());
-    EXPECT_EQ(worked_example_screen, session.screen()) << "the key must not be echoed";
-    EXPECT_TRUE(session.settings_restored());
+    continue_and_end_with_one_key(session);
 }
 
 }  // namespace

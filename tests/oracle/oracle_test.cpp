@@ -61,14 +61,7 @@ private:
 
 TEST(Oracle, EveryCombinationOfSpecialValues) {
     oracle check;
-    const auto values = special_values();
-    for (const float power : values) {
-        for (const float core_area : values) {
-            for (const float voltage : values) {
-                check.check({power, core_area, voltage});
-            }
-        }
-    }
+    for_each_special_combination([&check](const winding_input& input) { check.check(input); });
     EXPECT_EQ(0U, check.mismatches()) << "of " << check.checked();
 }
 
