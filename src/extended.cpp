@@ -63,10 +63,11 @@ extended rounded(bool negative, std::int32_t exponent, const wide& bits, bool st
     const bool above_half = bits.low > top_bit || (bits.low == top_bit && sticky);
     const bool tie = bits.low == top_bit && !sticky;
     if (above_half || (tie && (significand & 1) != 0)) {
-        ++significand;
-        if (significand == 0) {  // carried out of the top: 2^64 = 1.0 * 2^(exponent + 1)
+        if (significand == ~std::uint64_t{0}) {  // carries out: 2^64 = 1.0 * 2^(exponent + 1)
             significand = top_bit;
             ++exponent;
+        } else {
+            ++significand;
         }
     }
     return {kind::finite, negative, exponent, significand};
@@ -132,8 +133,10 @@ std::uint64_t encode(const binary_format& format, const extended& x) {
     }
     // Below the normal range fewer bits are kept: the subnormal spacing is fixed.
     const bool subnormal = x.exponent < min_exponent;
-    const std::int64_t dropped =
-        64 - format.precision + (subnormal ? std::int64_t{min_exponent} - x.exponent : 0);
+    std::int64_t dropped = 64 - format.precision;
+    if (subnormal) {
+        dropped += std::int64_t{min_exponent} - x.exponent;
+    }
     if (dropped > 64) {
         return sign_bit;  // below half the smallest subnormal
     }

@@ -96,7 +96,7 @@ TEST(Extended, SpecialValuesFollowIeee754) {
         {"-0 * 2", negative_zero * two, negative_zero},
         {"-0 * -2", negative_zero * minus_two, positive_zero},
         {"NaN * 2", not_a_number * two, not_a_number},
-        {"0 / 0", positive_zero / positive_zero, not_a_number},
+        {"0 / -0", positive_zero / negative_zero, not_a_number},
         {"inf / inf", positive_infinity / negative_infinity, not_a_number},
         {"-2 / 0", minus_two / positive_zero, negative_infinity},
         {"2 / -0", two / negative_zero, negative_infinity},

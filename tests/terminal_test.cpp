@@ -16,11 +16,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,9 +210,10 @@ private:
             dup2(slave_, STDERR_FILENO);
             close(slave_);
             std::vector<char*> arguments;
-            for (const std::string& word : calculator_command) {
-                arguments.push_back(const_cast<char*>(word.c_str()));
-            }
+            arguments.reserve(calculator_command.size() + 1);
+            std::transform(calculator_command.begin(), calculator_command.end(),
+                           std::back_inserter(arguments),
+                           [](const std::string& word) { return const_cast<char*>(word.c_str()); });
             arguments.push_back(nullptr);
             execvp(arguments[0], arguments.data());
             _exit(127);
@@ -377,7 +380,7 @@ int main(int argc, char** argv) {
         calculator_command.emplace_back(argv[i]);
     }
     if (calculator_command.empty()) {
-        std::fprintf(stderr, "usage: terminal_test [gtest options] command...\n");
+        (void)std::fprintf(stderr, "usage: terminal_test [gtest options] command...\n");
         return 2;
     }
     return RUN_ALL_TESTS();

@@ -44,7 +44,7 @@ public:
 
     // A finite value with a random significand, sign and exponent in [lowest, highest].
     extended next(int lowest, int highest) {
-        const auto span = static_cast<std::uint64_t>(highest - lowest + 1);
+        const auto span = static_cast<std::uint64_t>(highest - lowest) + 1;
         const auto exponent =
             static_cast<std::int32_t>(lowest + static_cast<int>(random_() % span));
         const bool negative = (random_() & 1) != 0;
@@ -70,7 +70,8 @@ std::string describe(const extended& x) {
 // Same value: ours exactly equal to MPFR's 64-bit result.
 ::testing::AssertionResult same_value(mpfr_number& expected, const extended& actual) {
     mpfr_number ours(actual);
-    if (actual.category == extended::kind::finite && mpfr_equal_p(expected.get(), ours.get())) {
+    if (actual.category == extended::kind::finite &&
+        mpfr_equal_p(expected.get(), ours.get()) != 0) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got " << describe(actual);
