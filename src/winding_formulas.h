@@ -1,8 +1,9 @@
 // The winding formulas: four transformer figures from three entered values.
 //
 // Precision: every field is a single-precision float. Each formula is evaluated
-// left to right in extended precision (long double, a 64-bit significand on
-// x86 and x86-64 with GCC, Clang and MinGW) and rounded to float at the end.
+// left to right in extended precision (a 64-bit significand, rounded to
+// nearest, ties to even: our own arithmetic in extended.h, so the results are
+// the same to the last bit on every platform) and rounded to float at the end.
 // The wire formulas round their argument to double before the square root.
 //
 // Nothing is validated and nothing is reported: zero, negative and extreme
