@@ -1,10 +1,12 @@
 # Unpacks the one .deb for the Debian architecture ARCH in PACKAGE_DIR into
 # SCRATCH, checks its Architecture field and files, renders both man pages
-# with GROFF (when given) and runs the unpacked calculator through the
-# transcript test TRANSCRIPT_TEST, behind EMULATOR (words separated by blanks;
-# empty for this machine's own architecture).
+# with GROFF (when given), has LINTIAN (when given) report neither an error
+# nor a warning (the package's own overrides, with their reasons, count), and
+# runs the unpacked calculator through the transcript test TRANSCRIPT_TEST,
+# behind EMULATOR (words separated by blanks; empty for this machine's own
+# architecture).
 # Run as: cmake -DPACKAGE_DIR=... -DARCH=... [-DEMULATOR=...] -DSCRATCH=...
-#               -DTRANSCRIPT_TEST=... [-DGROFF=...] -P check-deb.cmake
+#               -DTRANSCRIPT_TEST=... [-DGROFF=...] [-DLINTIAN=...] -P check-deb.cmake
 file(GLOB packages ${PACKAGE_DIR}/*_${ARCH}.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
@@ -14,6 +16,14 @@ execute_process(COMMAND dpkg-deb -f ${packages} Architecture
                 OUTPUT_VARIABLE field OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
 if(failed OR NOT field STREQUAL ARCH)
   message(FATAL_ERROR "${packages}: Architecture is '${field}', not '${ARCH}'")
+endif()
+if(LINTIAN)
+  execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${packages}
+                  OUTPUT_VARIABLE report RESULT_VARIABLE failed)
+  message(STATUS "lintian ${packages}:\n${report}")
+  if(failed OR report MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian reports errors or warnings")
+  endif()
 endif()
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})

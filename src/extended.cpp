@@ -258,10 +258,11 @@ extended square_root(const extended& x) {
         const std::uint64_t next_bits = (half >> (2 * (pair % 32))) & 3;
         remainder = shifted_left(remainder, 2);
         remainder.low |= next_bits;
-        const wide trial = shifted_left(wide{0, root}, 2);
+        wide trial = shifted_left(wide{0, root}, 2);
+        trial.low |= 1;
         root <<= 1;
-        if (!(remainder < wide{trial.high, trial.low | 1})) {
-            remainder = remainder - wide{trial.high, trial.low | 1};
+        if (!(remainder < trial)) {
+            remainder = remainder - trial;
             root |= 1;
         }
     }

@@ -105,7 +105,7 @@ bool take_number_text(std::streambuf& buffer, decimal_text& text) {
 // Correctly rounded conversion of the digits kept, by strtof under the "C"
 // locale, which this program never changes: tiny values come back as 0 or a
 // subnormal, values beyond the float range as an infinity.
-float to_float(const decimal_text& text) {
+float nearest_float(const decimal_text& text) {
     if (text.zero()) {
         return text.negative ? -0.0F : 0.0F;
     }
@@ -148,7 +148,7 @@ std::istream& read_number(std::istream& in, float& value) {
     if (!text.complete()) {
         value = 0.0F;
         state |= std::ios_base::failbit;
-    } else if (const float converted = to_float(text); std::isinf(converted)) {
+    } else if (const float converted = nearest_float(text); std::isinf(converted)) {
         value = std::signbit(converted) ? -largest : largest;
         state |= std::ios_base::failbit;
     } else {

@@ -2,8 +2,7 @@
 // results, bit for bit, on every combination of the special values and on a
 // long repeatable sequence of random bit patterns and typed values.
 //
-// Usage: cross_build_test [gtest options] [--count=N] this-dump -- other-dump-command...
-// N (default 1000000) is the length of the sequence.
+// Usage: cross_build_test [gtest options] this-dump -- other-dump-command...
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +15,8 @@
 
 namespace {
 
-std::string count = "1000000";
+// The length of the sequence after the special combinations.
+const std::string count = "1000000";
 std::vector<std::string> this_dump;
 std::vector<std::string> other_dump;
 
@@ -68,8 +68,6 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--") {
             target = &other_dump;
-        } else if (target == &this_dump && argument.rfind("--count=", 0) == 0) {
-            count = argument.substr(8);
         } else {
             target->push_back(argument);
         }

@@ -145,7 +145,7 @@ public:
             return -1;
         }
         watch(50ms);
-        return status_;
+        return reported_.back();
     }
 
     // True once the program has been stopped by a signal.
@@ -234,7 +234,6 @@ private:
     void take_reports() {
         int status = 0;
         while (read(reports_, &status, sizeof status) == sizeof status) {
-            status_ = status;
             reported_.push_back(status);
             ended_ = ended_ || WIFEXITED(status) || WIFSIGNALED(status);
         }
@@ -265,7 +264,6 @@ private:
     pid_t shell_ = -1;
     pid_t program_ = -1;
     bool ended_ = false;
-    int status_ = 0;
     std::vector<int> reported_;
     std::size_t checked_ = 0;
     std::string screen_;

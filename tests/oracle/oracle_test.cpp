@@ -30,15 +30,9 @@ public:
         const winding_result expected = mpfr_compute_windings(input);
         const winding_result actual = compute_windings(input);
         ++checked_;
-        if (same_float(expected.primary_wire_diameter, actual.primary_wire_diameter) &&
-            same_float(expected.secondary_wire_diameter, actual.secondary_wire_diameter) &&
-            same_float(expected.primary_turns, actual.primary_turns) &&
-            same_float(expected.secondary_turns, actual.secondary_turns)) {
-            return;
-        }
-        if (++mismatches_ <= 10) {
-            ADD_FAILURE() << describe(input) << "\n  expected " << describe(expected)
-                          << "\n  actual   " << describe(actual);
+        const auto same = same_results(expected, actual);
+        if (!same && ++mismatches_ <= 10) {
+            ADD_FAILURE() << describe(input) << same.message();
         }
     }
 
@@ -46,15 +40,6 @@ public:
     std::uint64_t mismatches() const { return mismatches_; }
 
 private:
-    static std::string describe(const winding_input& in) {
-        return "input " + hex_float(in.power) + " " + hex_float(in.core_area) + " " +
-               hex_float(in.secondary_voltage);
-    }
-    static std::string describe(const winding_result& r) {
-        return hex_float(r.primary_wire_diameter) + " " + hex_float(r.secondary_wire_diameter) +
-               " " + hex_float(r.primary_turns) + " " + hex_float(r.secondary_turns);
-    }
-
     std::uint64_t checked_ = 0;
     std::uint64_t mismatches_ = 0;
 };
