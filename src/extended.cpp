@@ -41,13 +41,73 @@ wide product(std::uint64_t a, std::uint64_t b) {
             (middle << 32) | (low_low & half_mask)};
 }
 
-int highest_bit(std::uint64_t value) {  // value != 0
-    int position = 63;
-    while ((value & top_bit) == 0) {
-        value <<= 1;
-        --position;
+// Position of the highest set bit (value != 0), by halving the search range.
+int highest_bit(std::uint64_t value) {
+    int position = 0;
+    for (int width = 32; width > 0; width /= 2) {
+        if ((value >> width) != 0) {
+            value >>= width;
+            position += width;
+        }
     }
     return position;
+}
+
+// (high * 2^64 + low) / divisor in 64-bit words, for high < divisor and a
+// divisor with its top bit set, so that the quotient fits in 64 bits. Knuth's
+// algorithm D with two 32-bit quotient digits, after Hacker's Delight (divlu):
+// each digit is estimated from the divisor's upper half, corrected with its
+// lower half until it is exact, and then subtracted.
+struct quotient_and_remainder {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+quotient_and_remainder divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+    constexpr std::uint64_t base = std::uint64_t{1} << 32;
+    constexpr std::uint64_t half_mask = base - 1;
+    const std::uint64_t divisor_high = divisor >> 32;
+    const std::uint64_t divisor_low = divisor & half_mask;
+    // One quotient digit of `partial * 2^32 + next` / divisor, whose quotient
+    // is below 2^32; the remainder is left in `partial`.
+    const auto digit = [=](std::uint64_t& partial, std::uint64_t next) {
+        std::uint64_t estimate = partial / divisor_high;
+        std::uint64_t estimate_remainder = partial - estimate * divisor_high;
+        // The estimate is at most two too large; the lower half of the divisor tells.
+        while (estimate >= base || estimate * divisor_low > ((estimate_remainder << 32) | next)) {
+            --estimate;
+            estimate_remainder += divisor_high;
+            if (estimate_remainder >= base) {
+                break;
+            }
+        }
+        // Exact modulo 2^64, and the true remainder is below the divisor.
+        partial = (partial << 32) + next - estimate * divisor;
+        return estimate;
+    };
+    std::uint64_t partial = high;
+    const std::uint64_t upper_digit = digit(partial, low >> 32);
+    const std::uint64_t lower_digit = digit(partial, low & half_mask);
+    return {(upper_digit << 32) | lower_digit, partial};
+}
+
+// floor(sqrt(value)) by Newton's iteration from above: each step lands at or
+// above the root (the integer mean of x and value / x is never below it) and
+// strictly lower while above it, so the first step that does not go down
+// starts at the root.
+std::uint64_t integer_root(std::uint64_t value) {  // value >= 2^62
+    // Start on the lower of the root's tangents at 2^62 and 2^64, which lie
+    // above it (the root is concave) and at most 6% above in between.
+    const std::uint64_t at_quarter = (std::uint64_t{1} << 30) + (value >> 32);
+    const std::uint64_t at_top = (std::uint64_t{1} << 31) + (value >> 33);
+    std::uint64_t root = at_quarter < at_top ? at_quarter : at_top;
+    for (;;) {
+        const std::uint64_t next = (root + value / root) / 2;
+        if (next >= root) {
+            return root;
+        }
+        root = next;
+    }
 }
 
 extended special(kind category, bool negative) { return {category, negative, 0, 0}; }
@@ -106,8 +166,9 @@ extended decode(const binary_format& format, std::uint64_t bits) {
     if (biased == 0) {  // zero or subnormal
         return from_integer(negative, fraction, 1 - format.bias - fraction_bits);
     }
-    return from_integer(negative, fraction | (std::uint64_t{1} << fraction_bits),
-                        biased - format.bias - fraction_bits);
+    // Normal: the hidden bit is the top one, no search needed.
+    return {kind::finite, negative, biased - format.bias,
+            (fraction | (std::uint64_t{1} << fraction_bits)) << (63 - fraction_bits)};
 }
 
 // Rounds to the format and returns its bit pattern.
@@ -170,14 +231,14 @@ extended to_extended(double value) {
 
 extended operator*(const extended& a, const extended& b) {
     const bool negative = a.negative != b.negative;
-    if (a.category == kind::nan || b.category == kind::nan) {
-        return not_a_number();
-    }
-    if (a.category == kind::infinity || b.category == kind::infinity) {
-        const bool zero_operand = a.category == kind::zero || b.category == kind::zero;
-        return zero_operand ? not_a_number() : special(kind::infinity, negative);
-    }
-    if (a.category == kind::zero || b.category == kind::zero) {
+    if (a.category != kind::finite || b.category != kind::finite) {
+        if (a.category == kind::nan || b.category == kind::nan) {
+            return not_a_number();
+        }
+        if (a.category == kind::infinity || b.category == kind::infinity) {
+            const bool zero_operand = a.category == kind::zero || b.category == kind::zero;
+            return zero_operand ? not_a_number() : special(kind::infinity, negative);
+        }
         return special(kind::zero, negative);
     }
     // Two significands in [2^63, 2^64) give a product in [2^126, 2^128).
@@ -192,45 +253,38 @@ extended operator*(const extended& a, const extended& b) {
 
 extended operator/(const extended& a, const extended& b) {
     const bool negative = a.negative != b.negative;
-    if (a.category == kind::nan || b.category == kind::nan ||
-        (a.category == kind::infinity && b.category == kind::infinity) ||
-        (a.category == kind::zero && b.category == kind::zero)) {
-        return not_a_number();
-    }
-    if (a.category == kind::infinity || b.category == kind::zero) {
-        return special(kind::infinity, negative);
-    }
-    if (a.category == kind::zero || b.category == kind::infinity) {
-        return special(kind::zero, negative);
-    }
-    // Long division, one quotient bit a step. The remainder stays below twice
-    // the divisor, so below 2^65: its bit 64 is kept apart in `carry`.
-    const std::uint64_t divisor = b.significand;
-    std::uint64_t remainder = a.significand;
-    bool carry = false;
-    const auto next_bit = [divisor, &remainder, &carry] {
-        const bool bit = carry || remainder >= divisor;
-        if (bit) {
-            remainder -= divisor;  // modulo 2^64, which drops the carry
+    if (a.category != kind::finite || b.category != kind::finite) {
+        if (a.category == kind::nan || b.category == kind::nan || a.category == b.category) {
+            return not_a_number();  // also inf / inf and 0 / 0
         }
-        carry = (remainder & top_bit) != 0;
-        remainder <<= 1;
-        return bit;
-    };
-    // The first bit has the weight 2^0; it is 0 when a.significand < b.significand,
-    // and then the quotient starts with the bit of weight 2^-1, which is 1.
-    std::int32_t exponent = a.exponent - b.exponent;
-    if (!next_bit()) {
-        --exponent;
-        (void)next_bit();
+        if (a.category == kind::infinity || b.category == kind::zero) {
+            return special(kind::infinity, negative);
+        }
+        return special(kind::zero, negative);  // 0 / x or x / inf
     }
-    std::uint64_t significand = 1;
-    for (int bit = 1; bit < 64; ++bit) {
-        significand = (significand << 1) | (next_bit() ? 1 : 0);
+    // The significands' quotient lies in (1/2, 2). Its integer part (0 or 1)
+    // comes first, then 64 more bits from one division of 128 by 64 bits.
+    const std::uint64_t dividend = a.significand;
+    const std::uint64_t divisor = b.significand;
+    const bool at_least_one = dividend >= divisor;
+    const quotient_and_remainder fraction =
+        divide(at_least_one ? dividend - divisor : dividend, 0, divisor);
+    // The part below the 64 bits kept is remainder / divisor, so it is a half
+    // exactly when the remainder is the divisor's other half.
+    const std::uint64_t remainder = fraction.remainder;
+    const bool remainder_nonzero = remainder != 0;
+    if (at_least_one) {
+        // 1.f: the top bit is the integer 1, the lowest bit of f is the first one dropped.
+        const std::uint64_t significand = top_bit | (fraction.quotient >> 1);
+        const bool half = (fraction.quotient & 1) != 0;
+        return rounded(negative, a.exponent - b.exponent, wide{significand, half ? top_bit : 0},
+                       remainder_nonzero);
     }
-    const bool half = next_bit();
-    const bool sticky = carry || remainder != 0;
-    return rounded(negative, exponent, wide{significand, half ? top_bit : 0}, sticky);
+    // 0.f with f's top bit set (the dividend is at least half the divisor).
+    const bool half = remainder >= divisor - remainder;
+    const bool sticky = half ? remainder != divisor - remainder : remainder_nonzero;
+    return rounded(negative, a.exponent - b.exponent - 1,
+                   wide{fraction.quotient, half ? top_bit : 0}, sticky);
 }
 
 extended square_root(const extended& x) {
@@ -250,22 +304,22 @@ extended square_root(const extended& x) {
     const wide radicand =
         odd ? wide{x.significand, 0} : wide{x.significand >> 1, x.significand << 63};
     const std::int32_t half_power = (x.exponent - (odd ? 127 : 126)) / 2;
-    // Digit by digit in base 4: take the next two bits, try root * 4 + 1.
-    wide remainder{0, 0};
-    std::uint64_t root = 0;
-    for (int pair = 63; pair >= 0; --pair) {
-        const std::uint64_t half = pair >= 32 ? radicand.high : radicand.low;
-        const std::uint64_t next_bits = (half >> (2 * (pair % 32))) & 3;
-        remainder = shifted_left(remainder, 2);
-        remainder.low |= next_bits;
-        wide trial = shifted_left(wide{0, root}, 2);
-        trial.low |= 1;
-        root <<= 1;
-        if (!(remainder < trial)) {
-            remainder = remainder - trial;
-            root |= 1;
-        }
+    // Its integer root r from the root of the upper half (32 bits, exact),
+    // refined by one Newton step in 64-bit words. The estimate e lies at or
+    // above r by less than 2^32, and the step floor((e + floor(radicand / e)) / 2)
+    // is never below r (an integer mean of e and radicand / e) and, as the error
+    // of e was below 2^32 <= r / 2^31, below r + 2: at most one too high.
+    std::uint64_t root = (integer_root(radicand.high) << 32) | 0xffffffff;
+    // radicand.high < root, so the quotient fits in 64 bits.
+    const std::uint64_t quotient = divide(radicand.high, radicand.low, root).quotient;
+    // floor((root + quotient) / 2) without the carry out of 64 bits.
+    root = (root >> 1) + (quotient >> 1) + (root & quotient & 1);
+    wide square = product(root, root);
+    if (radicand < square) {
+        --root;
+        square = product(root, root);
     }
+    const wide remainder = radicand - square;
     // The exact root is root + f with 0 <= f < 1, and f >= 1/2 exactly when
     // remainder > root; f is never exactly 1/2, nor 0 unless remainder is 0.
     const bool half_or_more = wide{0, root} < remainder;

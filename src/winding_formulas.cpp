@@ -15,9 +15,10 @@ const extended four = to_extended(4.0);
 const extended turns_constant = to_extended(53.0F);
 const extended primary_voltage_ratio_dividend = to_extended(160.0F);
 
-// Diameter of a round wire carrying power * 0.9 / voltage amperes at 5 A/mm^2.
-float wire_diameter(float power, const extended& voltage) {
-    const extended area = to_extended(power) * power_factor / voltage / current_density;
+// Diameter of a round wire carrying `load` / voltage amperes at 5 A/mm^2,
+// where `load` is power * 0.9, the same product in both wire formulas.
+float wire_diameter(const extended& load, const extended& voltage) {
+    const extended area = load / voltage / current_density;
     // The argument is rounded to double; its root is taken in extended precision.
     const double argument = to_double(area * four / pi_approximation);
     return to_float(square_root(to_extended(argument)));
@@ -27,12 +28,13 @@ float wire_diameter(float power, const extended& voltage) {
 
 winding_result compute_windings(const winding_input& input) {
     winding_result result{};
-    result.primary_wire_diameter = wire_diameter(input.power, primary_voltage);
-    result.secondary_wire_diameter =
-        wire_diameter(input.power, to_extended(input.secondary_voltage));
+    const extended load = to_extended(input.power) * power_factor;
+    const extended secondary_voltage = to_extended(input.secondary_voltage);
+    result.primary_wire_diameter = wire_diameter(load, primary_voltage);
+    result.secondary_wire_diameter = wire_diameter(load, secondary_voltage);
     result.primary_turns = to_float(turns_constant / to_extended(input.core_area));
     // Divide by the unrounded voltage ratio; primary_turns * U2 / 160 would round differently.
-    const extended ratio = primary_voltage_ratio_dividend / to_extended(input.secondary_voltage);
+    const extended ratio = primary_voltage_ratio_dividend / secondary_voltage;
     result.secondary_turns = to_float(to_extended(result.primary_turns) / ratio);
     return result;
 }

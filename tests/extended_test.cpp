@@ -78,6 +78,14 @@ TEST(Extended, ProductsQuotientsAndRootsRoundToNearestEven) {
          finite(1, 0x8000000000000000, true)},
         {"root of 2 rounds down", square_root(to_extended(2.0)), finite(0, 0xb504f333f9de6484)},
         {"root of 1/4 is exact", square_root(to_extended(0.25)), finite(-1, 0x8000000000000000)},
+        // The division's first quotient digit is estimated at 2^32 and corrected.
+        {"(2 - 2^-63) / (1 + 2^-63)", finite(0, 0xffffffffffffffff) / finite(0, 0x8000000000000001),
+         finite(0, 0xfffffffffffffffd)},
+        // The root's Newton step lands one above the integer root, which is then taken back.
+        {"root just above an integer root, odd exponent",
+         square_root(finite(1, 0xc164d8399f767c45)), finite(0, 0xde817e1c6a7e5f18)},
+        {"root just above an integer root, even exponent",
+         square_root(finite(0, 0xd76d4330f1446bea)), finite(0, 0xa60e5d23963fec9c)},
         {"root of the smallest double", square_root(to_extended(0x1p-1074)),
          finite(-537, 0x8000000000000000)},
     };
