@@ -1,4 +1,4 @@
-// Fuzzes the whole dialogue on in-memory streams and checks what must hold
+// Fuzzes the whole dialogue on in-memory C streams and checks what must hold
 // for any input: the three prompts in order, then the four labelled results,
 // each after a line end, no line end after the last number, and every number
 // in the writer's grammar. The first byte picks the exponent width.
@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "dialogue.h"
@@ -82,10 +81,18 @@ void require(bool condition, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int width = size > 0 && (data[0] & 1) != 0 ? 2 : 3;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    std::ostringstream out;
+    // fmemopen cannot open an empty buffer: the input's end right away instead.
+    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r")
+                             : std::fopen("/dev/null", "r");
+    char* written = nullptr;
+    std::size_t written_size = 0;
+    std::FILE* out = open_memstream(&written, &written_size);
+    require(in != nullptr && out != nullptr, "in-memory streams open");
     require(run_dialogue(in, out, width), "writing to memory never fails");
-    const std::string text = out.str();
+    (void)std::fclose(in);
+    require(std::fclose(out) == 0, "writing to memory never fails");
+    const std::string text(written, written_size);
+    std::free(written);
 
     const std::size_t prompts_length = std::strlen(expected_prompts);
     require(text.compare(0, prompts_length, expected_prompts) == 0, "the prompts, in order");

@@ -1,5 +1,9 @@
 #include "dialogue.h"
 
+#include <cstddef>
+#include <cstring>
+
+#include "byte_source.h"
 #include "number_reader.h"
 #include "number_writer.h"
 #include "winding_formulas.h"
@@ -8,30 +12,38 @@ namespace {
 
 // Each step writes, flushes and reports whether the output still works.
 
-bool ask(std::istream& in, std::ostream& out, const char* prompt, float& value) {
-    if (!(out << prompt << std::flush)) {
+bool ask(byte_source& in, reading_state& state, std::FILE* out, const char* prompt, float& value) {
+    if (std::fputs(prompt, out) == EOF || std::fflush(out) != 0) {
         return false;
     }
-    read_number(in, value);
+    read_number(in, state, value);
     return true;
 }
 
-bool tell(std::ostream& out, const char* label, float value, int min_exponent_digits) {
-    return static_cast<bool>(out << std::endl
-                                 << label << format_number(value, min_exponent_digits)
-                                 << std::flush);
+// The line end, the label and the number go out in one write.
+bool tell(std::FILE* out, const char* label, float value, int min_exponent_digits) {
+    const number_text number = format_number(value, min_exponent_digits);
+    char line[64] = "\n";
+    const std::size_t label_length = std::strlen(label);
+    std::memcpy(line + 1, label, label_length);
+    std::strcpy(line + 1 + label_length, number.c_str());
+    return std::fputs(line, out) != EOF && std::fflush(out) == 0;
 }
 
 }  // namespace
 
-bool run_dialogue(std::istream& in, std::ostream& out, int min_exponent_digits) {
+bool run_dialogue(std::FILE* in, std::FILE* out, int min_exponent_digits) {
     // Every quantity starts at 0, so that a read skipped after a failed one
     // leaves a defined value behind.
     winding_input input{0.0F, 0.0F, 0.0F};
-    if (!ask(in, out, "podaj moc przetwornicy:", input.power) ||
-        !ask(in, out, "podaj przkroj rdzenia w cm kw:", input.core_area) ||
-        !ask(in, out, "podaj napiecie na uzw. wtornym:", input.secondary_voltage)) {
-        return false;
+    {
+        file_source answers(in);
+        reading_state state;
+        if (!ask(answers, state, out, "podaj moc przetwornicy:", input.power) ||
+            !ask(answers, state, out, "podaj przkroj rdzenia w cm kw:", input.core_area) ||
+            !ask(answers, state, out, "podaj napiecie na uzw. wtornym:", input.secondary_voltage)) {
+            return false;
+        }
     }
 
     const winding_result result = compute_windings(input);

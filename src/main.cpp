@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 #include "dialogue.h"
 #include "keystroke.h"
@@ -18,7 +17,7 @@
 int main() {
     const int exponent_digits = exponent_digits_from_env(std::getenv("PRINTF_EXPONENT_DIGITS"));
     errno = 0;
-    if (!run_dialogue(std::cin, std::cout, exponent_digits)) {
+    if (!run_dialogue(stdin, stdout, exponent_digits)) {
         const int reason = errno != 0 ? errno : EIO;
         (void)std::fprintf(stderr, "winding_calculator: cannot write the results: %s\n",
                            std::strerror(reason));

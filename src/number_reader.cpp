@@ -1,9 +1,10 @@
 #include "number_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -66,23 +67,29 @@ struct decimal_text {
     }
 };
 
-// Takes the longest prefix of the stream that fits the grammar into `text`.
-// Returns true when the stream's end was reached.
-bool take_number_text(std::streambuf& buffer, decimal_text& text) {
-    using traits = std::istream::traits_type;
-    const auto eof = traits::eof();
-    int c = buffer.sgetc();
-    const auto next = [&buffer, &c] { c = buffer.snextc(); };
+bool is_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Takes the longest prefix of the source that fits the grammar into `text`.
+// Returns true when the source's end was reached.
+bool take_number_text(byte_source& source, decimal_text& text, decimal_mark mark) {
+    int c = source.peek();
+    const auto next = [&source, &c] {
+        source.take();
+        c = source.peek();
+    };
+    const auto is_point = [mark](int candidate) {
+        return candidate == '.' || (candidate == ',' && mark == decimal_mark::point_or_comma);
+    };
 
     if (c == '+' || c == '-') {
         text.negative = c == '-';
         next();
     }
     bool after_point = false;
-    for (; c != eof; next()) {
+    for (; c != byte_source::end; next()) {
         if (is_digit(c)) {
             text.add_mantissa_digit(c, after_point);
-        } else if (c == '.' && !after_point) {
+        } else if (is_point(c) && !after_point) {
             after_point = true;
         } else {
             break;
@@ -99,7 +106,7 @@ bool take_number_text(std::streambuf& buffer, decimal_text& text) {
             text.add_exponent_digit(c);
         }
     }
-    return c == eof;
+    return c == byte_source::end;
 }
 
 // Correctly rounded conversion of the digits kept, by strtof under the "C"
@@ -114,6 +121,20 @@ float nearest_float(const decimal_text& text) {
     const long long power =
         std::clamp(text.shift + (text.exponent_negative ? -text.exponent : text.exponent),
                    -power_limit, power_limit);
+    // Whole numbers up to 2^24 (most answers) are floats exactly: nothing to round.
+    const auto digit_count = static_cast<long long>(text.digit_count);
+    if (!text.truncated && power >= digit_count && power <= 8) {
+        std::uint32_t whole = 0;
+        for (long long position = 0; position < power; ++position) {
+            whole = whole * 10 + static_cast<std::uint32_t>(
+                                     position < digit_count ? text.digits[position] - '0' : 0);
+        }
+        constexpr std::uint32_t exact_limit = std::uint32_t{1} << 24;
+        if (whole <= exact_limit) {
+            const auto magnitude = static_cast<float>(whole);
+            return text.negative ? -magnitude : magnitude;
+        }
+    }
     // "-0." digits "1" "e-100000" and the terminating zero.
     char number[kept_digits + 16];
     std::size_t length = 0;
@@ -127,33 +148,40 @@ float nearest_float(const decimal_text& text) {
     if (text.truncated) {
         number[length++] = '1';
     }
-    (void)std::snprintf(number + length, sizeof number - length, "e%lld", power);
+    number[length++] = 'e';
+    const auto written = std::to_chars(number + length, number + sizeof number - 1, power);
+    *written.ptr = '\0';
     return std::strtof(number, nullptr);
 }
 
 }  // namespace
 
-std::istream& read_number(std::istream& in, float& value) {
-    const std::istream::sentry ready(in);  // flushes the tied prompt, skips white space
-    if (!ready) {
-        return in;
+bool read_number(byte_source& source, reading_state& state, float& value, decimal_mark mark) {
+    if (state.failed || state.at_end) {
+        state.failed = true;
+        return false;
+    }
+    int c = source.peek();
+    for (; is_white_space(c); c = source.peek()) {
+        source.take();
+    }
+    if (c == byte_source::end) {
+        state.at_end = true;
+        state.failed = true;
+        return false;
     }
     decimal_text text;
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    if (take_number_text(*in.rdbuf(), text)) {
-        state |= std::ios_base::eofbit;
-    }
+    state.at_end = take_number_text(source, text, mark);
 
     constexpr float largest = std::numeric_limits<float>::max();
     if (!text.complete()) {
         value = 0.0F;
-        state |= std::ios_base::failbit;
+        state.failed = true;
     } else if (const float converted = nearest_float(text); std::isinf(converted)) {
         value = std::signbit(converted) ? -largest : largest;
-        state |= std::ios_base::failbit;
+        state.failed = true;
     } else {
         value = converted;
     }
-    in.setstate(state);
-    return in;
+    return !state.failed;
 }

@@ -15,9 +15,14 @@
 #ifndef NUMBER_WRITER_H
 #define NUMBER_WRITER_H
 
-#include <string>
+// The text of a number, zero-terminated; long enough for the longest one,
+// "-1.23457e-045". Held by value: writing a number never allocates.
+struct number_text {
+    char characters[16];
+    const char* c_str() const { return characters; }
+};
 
-std::string format_number(float value, int min_exponent_digits);
+number_text format_number(float value, int min_exponent_digits);
 
 // The minimum exponent width chosen by PRINTF_EXPONENT_DIGITS: 2 when the
 // variable is set and starts with '0', '1' or '2', else 3. Pass getenv's result.

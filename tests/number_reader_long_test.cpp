@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
-#include <streambuf>
 #include <string>
 
 #include "number_reader.h"
@@ -33,38 +32,37 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(me
 
 namespace {
 
-// A stream of `head`, then `count` copies of `repeated`, then `tail`, made a
-// buffer at a time as it is read.
-class generated_input : public std::streambuf {
+// A source of `head`, then `count` copies of `repeated`, then `tail`, made a
+// byte at a time as it is read.
+class generated_input final : public byte_source {
 public:
-    generated_input(std::string head, char repeated, std::size_t count, std::string tail)
-        : head_(std::move(head)), repeated_(repeated), count_(count), tail_(std::move(tail)) {}
+    generated_input(const char* head, char repeated, std::size_t count, const char* tail)
+        : head_(head), repeated_(repeated), count_(count), tail_(tail) {}
 
-private:
-    int_type underflow() override {
-        std::size_t length = 0;
-        if (!head_.empty()) {
-            length = head_.copy(buffer_, sizeof buffer_);
-            head_.erase(0, length);
-        } else if (count_ > 0) {
-            length = std::min(count_, sizeof buffer_);
-            std::fill_n(buffer_, length, repeated_);
-            count_ -= length;
-        } else if (!tail_.empty()) {
-            length = tail_.copy(buffer_, sizeof buffer_);
-            tail_.erase(0, length);
-        } else {
-            return traits_type::eof();
+    int peek() override {
+        if (*head_ != '\0') {
+            return static_cast<unsigned char>(*head_);
         }
-        setg(buffer_, buffer_, buffer_ + length);
-        return traits_type::to_int_type(buffer_[0]);
+        if (count_ > 0) {
+            return static_cast<unsigned char>(repeated_);
+        }
+        return *tail_ != '\0' ? static_cast<unsigned char>(*tail_) : end;
+    }
+    void take() override {
+        if (*head_ != '\0') {
+            ++head_;
+        } else if (count_ > 0) {
+            --count_;
+        } else if (*tail_ != '\0') {
+            ++tail_;
+        }
     }
 
-    std::string head_;
+private:
+    const char* head_;
     char repeated_;
     std::size_t count_;
-    std::string tail_;
-    char buffer_[1 << 16] = {};
+    const char* tail_;
 };
 
 constexpr float largest = std::numeric_limits<float>::max();
@@ -110,16 +108,15 @@ const long_case cases[] = {
 TEST(NumberReaderLong, CorrectlyRoundedWithoutAllocating) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        generated_input source(c.head, c.repeated[0], c.count, c.tail);
-        std::istream in(&source);
+        generated_input in(c.head, c.repeated[0], c.count, c.tail);
+        reading_state state;
         float value = 42.0F;
         const std::size_t allocations_before = allocations;
-        read_number(in, value);
+        read_number(in, state, value);
         EXPECT_EQ(allocations_before, allocations) << "the reader allocated memory";
         EXPECT_TRUE(same_float(c.value, value));
-        EXPECT_EQ(c.failed, in.fail());
-        in.clear();
-        EXPECT_EQ('x', in.get()) << "the character after the number stays unread";
+        EXPECT_EQ(c.failed, state.failed);
+        EXPECT_EQ('x', in.peek()) << "the character after the number stays unread";
     }
 }
 

@@ -1,7 +1,7 @@
 #include "number_reader.h"
 
+#include <cstdio>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "same_float.h"
@@ -69,41 +69,98 @@ const read_case cases[] = {
 TEST(NumberReader, TableOfInputs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "input \"" << c.input << '"');
-        std::istringstream in(c.input);
+        text_source in(c.input);
+        reading_state state;
         float value = untouched;
-        read_number(in, value);
+        EXPECT_EQ(!c.failed, read_number(in, state, value));
         EXPECT_TRUE(same_float(c.value, value));
-        EXPECT_EQ(c.failed, in.fail());
-        EXPECT_EQ(c.at_end, in.eof());
-        in.clear();
-        EXPECT_EQ(c.remaining, std::string(std::istreambuf_iterator<char>(in), {}));
+        EXPECT_EQ(c.failed, state.failed);
+        EXPECT_EQ(c.at_end, state.at_end);
+        EXPECT_EQ(c.remaining, in.rest());
     }
 }
 
-TEST(NumberReader, FailedStreamStaysFailedAndTakesNothing) {
-    std::istringstream in("12,5 10 12");
+TEST(NumberReader, FailedStateStaysFailedAndTakesNothing) {
+    text_source in("12,5 10 12");
+    reading_state state;
     float values[3] = {untouched, untouched, untouched};
     for (float& value : values) {
-        read_number(in, value);
+        read_number(in, state, value);
     }
     EXPECT_TRUE(same_float(12, values[0]));
     EXPECT_TRUE(same_float(0, values[1]));  // the failing read sets 0
     EXPECT_TRUE(same_float(untouched, values[2]));
-    EXPECT_TRUE(in.fail());
-    in.clear();
-    EXPECT_EQ(",5 10 12", std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_TRUE(state.failed);
+    EXPECT_EQ(",5 10 12", in.rest());
 }
 
 TEST(NumberReader, EndRightAfterANumberFailsTheNextRead) {
-    std::istringstream in("7");
+    text_source in("7");
+    reading_state state;
     float first = untouched;
     float second = untouched;
-    read_number(in, first);
-    EXPECT_FALSE(in.fail());
-    read_number(in, second);
+    EXPECT_TRUE(read_number(in, state, first));
+    EXPECT_FALSE(read_number(in, state, second));
     EXPECT_TRUE(same_float(7, first));
     EXPECT_TRUE(same_float(untouched, second));
-    EXPECT_TRUE(in.fail());
+    EXPECT_TRUE(state.failed);
+}
+
+TEST(NumberReader, DecimalCommaWhenAskedFor) {
+    struct comma_case {
+        const char* input;
+        float value;
+        bool failed;
+        const char* remaining;
+    };
+    // clang-format off
+    const comma_case comma_cases[] = {
+        {"12,5",     12.5F,  false, ""},
+        {"0,1",      0x1.99999ap-4F, false, ""},
+        {",5 ",      0.5F,   false, " "},
+        {"12.5",     12.5F,  false, ""},     // the point still works
+        {"12,5,3",   12.5F,  false, ",3"},   // one decimal mark only
+        {"1,5.3",    1.5F,   false, ".3"},
+        {",",        0,      true,  ""},
+        {"1,5e2",    150,    false, ""},
+    };
+    // clang-format on
+    for (const auto& c : comma_cases) {
+        SCOPED_TRACE(testing::Message() << "input \"" << c.input << '"');
+        text_source in(c.input);
+        reading_state state;
+        float value = untouched;
+        read_number(in, state, value, decimal_mark::point_or_comma);
+        EXPECT_TRUE(same_float(c.value, value));
+        EXPECT_EQ(c.failed, state.failed);
+        EXPECT_EQ(c.remaining, in.rest());
+    }
+}
+
+// A C stream keeps the byte after the number, for whatever reads it next.
+TEST(NumberReader, FromAFileTheNextByteStaysInTheFile) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(nullptr, file);
+    ASSERT_NE(EOF, std::fputs("  100W\n7", file));
+    std::rewind(file);
+    float value = untouched;
+    {
+        file_source in(file);
+        reading_state state;
+        EXPECT_TRUE(read_number(in, state, value));
+        EXPECT_FALSE(read_number(in, state, value));  // fails at the W
+    }
+    EXPECT_TRUE(same_float(0, value));
+    EXPECT_EQ('W', std::getc(file));
+    {
+        file_source in(file);
+        reading_state state;
+        EXPECT_TRUE(read_number(in, state, value));
+        EXPECT_TRUE(state.at_end);
+    }
+    EXPECT_TRUE(same_float(7, value));
+    EXPECT_EQ(EOF, std::getc(file));
+    (void)std::fclose(file);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ const write_case cases[] = {
 TEST(NumberWriter, TableOfValuesInBothExponentWidths) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
-        EXPECT_EQ(c.three_digits, format_number(c.value, 3));
-        EXPECT_EQ(c.two_digits, format_number(c.value, 2));
+        EXPECT_STREQ(c.three_digits, format_number(c.value, 3).c_str());
+        EXPECT_STREQ(c.two_digits, format_number(c.value, 2).c_str());
     }
 }
 
