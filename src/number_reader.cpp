@@ -174,14 +174,17 @@ bool read_number(byte_source& source, reading_state& state, float& value, decima
     state.at_end = take_number_text(source, text, mark);
 
     constexpr float largest = std::numeric_limits<float>::max();
+    state.out_of_range = false;
     if (!text.complete()) {
         value = 0.0F;
         state.failed = true;
     } else if (const float converted = nearest_float(text); std::isinf(converted)) {
         value = std::signbit(converted) ? -largest : largest;
         state.failed = true;
+        state.out_of_range = true;
     } else {
         value = converted;
+        state.out_of_range = converted == 0.0F && !text.zero();
     }
     return !state.failed;
 }

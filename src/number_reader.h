@@ -17,8 +17,8 @@
 //   "1e3"     -> 1000;  "2.5E-1" -> 0.25;  "+100" -> 100
 //   "12,5" with point_or_comma -> 12.5
 //   "1e", "-", ".", "abc", "inf" -> value 0, failed
-//   "1e39"    -> FLT_MAX, failed; "-1e39" -> -FLT_MAX, failed
-//   "1e-50"   -> 0 (a tiny value rounds to 0 or a subnormal), good
+//   "1e39"    -> FLT_MAX, failed, out_of_range; "-1e39" -> -FLT_MAX, the same
+//   "1e-50"   -> 0, good, out_of_range; "1e-45" -> the smallest subnormal, good
 //   "7" then end of input -> 7, at_end (the next read fails)
 //   only white space, or a state already failed or at the end -> failed, value untouched
 // White space is " ", "\t", "\n", "\v", "\f" and "\r".
@@ -34,6 +34,9 @@
 struct reading_state {
     bool failed = false;  // a read failed: every later read fails at once and takes nothing
     bool at_end = false;  // the source's end was reached: the next read fails
+    // The last number read lay beyond the float range: too large (and the
+    // read failed) or so small that it became 0 (and the read did not fail).
+    bool out_of_range = false;
 };
 
 enum class decimal_mark { point, point_or_comma };

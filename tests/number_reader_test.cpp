@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "same_float.h"
 
@@ -104,6 +105,22 @@ TEST(NumberReader, EndRightAfterANumberFailsTheNextRead) {
     EXPECT_TRUE(same_float(7, first));
     EXPECT_TRUE(same_float(untouched, second));
     EXPECT_TRUE(state.failed);
+}
+
+TEST(NumberReader, OutOfRangeTellsTooLargeAndTooSmall) {
+    const std::pair<const char*, bool> cases_out_of_range[] = {
+        {"1e39", true},          {"-1e39", true}, {"1e-50", true},     {"-1e-50", true},
+        {"1e-45", false},        {"0", false},    {"0e999999", false}, {"100", false},
+        {"3.4028235e38", false},  // rounds down to the largest float
+    };
+    for (const auto& [input, out_of_range] : cases_out_of_range) {
+        SCOPED_TRACE(input);
+        text_source in(input);
+        reading_state state;
+        float value = untouched;
+        read_number(in, state, value);
+        EXPECT_EQ(out_of_range, state.out_of_range);
+    }
 }
 
 TEST(NumberReader, DecimalCommaWhenAskedFor) {
