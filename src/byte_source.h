@@ -55,7 +55,7 @@ public:
     void take() override;
 
     // What has not been taken yet.
-    std::string_view rest() const { return text_.substr(position_); }
+    std::string_view rest() const { return {text_.data() + position_, text_.size() - position_}; }
 
 private:
     std::string_view text_;

@@ -1,0 +1,193 @@
+// The web page in a real browser: Debian's chromium, headless, driven by
+// puppeteer-core. Opens the built page from disk with every other request
+// failing the test, types answers key by key and checks what a person and a
+// screen reader get: the console's texts in data-value, the shown texts, the
+// messages at the fields, the language switch, the keyboard order and a
+// phone-sized screen without sideways scrolling. Saves a screenshot.
+//
+// Usage: node page_test.mjs page.html screenshot.png [chromium]
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [pagePath, screenshotPath, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+if (!pagePath || !screenshotPath) {
+  console.error("usage: node page_test.mjs page.html screenshot.png [chromium]");
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(pagePath)).href;
+
+const failures = [];
+function check(condition, what) {
+  if (!condition) {
+    failures.push(what);
+    console.error(`FAILED: ${what}`);
+  }
+}
+function checkEqual(expected, actual, what) {
+  check(expected === actual, `${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+}
+
+const fields = ["power", "core_area", "secondary_voltage"];
+const results = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
+const nbsp = "\u00a0";
+
+const profile = mkdtempSync(join(tmpdir(), "winding-page-"));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: profile,
+  args: [
+    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  ],
+});
+try {
+  const page = await browser.newPage();
+  const requests = [];
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url() === pageUrl) {
+      request.continue();
+    } else {
+      requests.push(request.url());
+      request.abort();
+    }
+  });
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+
+  await page.setViewport({ width: 800, height: 900 });
+  await page.goto(pageUrl, { waitUntil: "load" });
+  await page.waitForSelector("html[data-calculator=ready]", { timeout: 10000 });
+  checkEqual("pl", await page.$eval("html", (html) => html.lang), "the page starts in Polish");
+  checkEqual("polite", await page.$eval("#results", (e) => e.getAttribute("aria-live")),
+             "results in a polite live region");
+  for (const id of fields) {
+    checkEqual("decimal", await page.$eval(`#${id}`, (e) => e.getAttribute("inputmode")), `${id} inputmode`);
+    check(await page.$(`label[for=${id}]`), `${id} has a label`);
+  }
+
+  // The keyboard alone: the switch, the three fields, then the formulas.
+  const tabOrder = [];
+  for (let i = 0; i < 5; i += 1) {
+    await page.keyboard.press("Tab");
+    tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+  }
+  checkEqual(["language", "power", "core_area", "secondary_voltage", "SUMMARY"].join(" "), tabOrder.join(" "),
+             "tab order");
+
+  async function typeInto(id, text) {
+    await page.click(`#${id}`, { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    if (text !== "") {
+      await page.type(`#${id}`, text);  // key by key
+    }
+  }
+  async function resultState() {
+    return page.evaluate((ids) => ids.map((id) => {
+      const element = document.getElementById(id);
+      return { value: element.getAttribute("data-value"), text: element.textContent };
+    }), results);
+  }
+
+  // The worked example, key by key: the console's texts and the Polish ones.
+  await typeInto("power", "100");
+  await typeInto("core_area", "10");
+  await typeInto("secondary_voltage", "12");
+  const worked = [
+    ["0.378475", `0,378475${nbsp}mm`],
+    ["1.382", `1,382${nbsp}mm`],
+    ["5.3", `5,3${nbsp}zw.`],
+    ["0.3975", `0,3975${nbsp}zw.`],
+  ];
+  async function checkWorkedExample(what, shown = worked.map((w) => w[1])) {
+    const state = await resultState();
+    results.forEach((id, i) => {
+      checkEqual(worked[i][0], state[i].value, `${what}: ${id} data-value`);
+      checkEqual(shown[i], state[i].text, `${what}: ${id} text`);
+    });
+  }
+  await checkWorkedExample("worked example");
+  await typeInto("secondary_voltage", "12,0");
+  await checkWorkedExample("12,0 with a decimal comma");
+
+  // A result beyond the float range gets its note, and the console's text.
+  await typeInto("core_area", "1e-45");
+  let state = await resultState();
+  checkEqual("inf", state[2].value, "tiny core: primary_turns data-value");
+  checkEqual(`\u221e${nbsp}zw.`, state[2].text, "tiny core: primary_turns text");
+  check(await page.$eval("#primary_turns_note", (e) => !e.hidden && e.textContent.length > 0),
+        "tiny core: a note that the answers lie outside the range");
+  checkEqual(true, await page.$eval("#primary_wire_diameter_note", (e) => e.hidden), "no note on a normal result");
+  await typeInto("core_area", "0,00001");
+  state = await resultState();
+  checkEqual("5.3e+006", state[2].value, "0,00001: primary_turns data-value");
+  checkEqual(`5,3 \u00b7 10\u2076${nbsp}zw.`, state[2].text, "0,00001: primary_turns text");
+  await typeInto("core_area", "10");
+
+  // Every kind of bad answer: a message at the field, marked invalid, no results.
+  const bad = ["", "abc", "1e", ".", "0x10", "inf", "12,5,3", "100 W x", "0", "-5", "1e39",
+               "<img src=x onerror=alert(1)>"];
+  for (const answer of bad) {
+    await typeInto("power", answer);
+    const field = await page.$eval("#power", (input) => ({
+      invalid: input.getAttribute("aria-invalid"),
+      describedBy: input.getAttribute("aria-describedby"),
+    }));
+    const message = await page.$eval("#power_error", (e) => ({ shown: !e.hidden, text: e.textContent }));
+    const what = `power ${JSON.stringify(answer)}`;
+    checkEqual("true", field.invalid, `${what}: aria-invalid`);
+    checkEqual("power_error", field.describedBy, `${what}: aria-describedby`);
+    check(message.shown && message.text.length > 8, `${what}: a message at the field`);
+    const cleared = await resultState();
+    check(cleared.every((r) => r.value === null), `${what}: results lose their data-value`);
+  }
+  checkEqual(0, await page.$$eval("img", (images) => images.length), "typed text never becomes HTML");
+  await typeInto("power", "100");
+  checkEqual(null, await page.$eval("#power", (e) => e.getAttribute("aria-invalid")), "a mended answer");
+  await checkWorkedExample("after mending the power");
+
+  // A phone: 360 px wide, no sideways scrolling, with a message shown too.
+  await page.setViewport({ width: 360, height: 640 });
+  await typeInto("core_area", "x");
+  const widths = await page.evaluate(() => ({
+    content: document.documentElement.scrollWidth,
+    screen: document.documentElement.clientWidth,
+  }));
+  check(widths.content <= widths.screen, `no sideways scrolling at 360 px (${widths.content} > ${widths.screen})`);
+  await typeInto("core_area", "10");
+
+  // English, by keyboard: lang follows, the numbers take a decimal point.
+  await page.focus("#language");
+  await page.keyboard.press("Enter");
+  checkEqual("en", await page.$eval("html", (html) => html.lang), "lang after the switch");
+  checkEqual("Converter power", await page.$eval("label[for=power]", (e) => e.textContent), "English label");
+  await checkWorkedExample("in English", [`0.378475${nbsp}mm`, `1.382${nbsp}mm`, `5.3${nbsp}turns`,
+                                          `0.3975${nbsp}turns`]);
+  await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-en.png"), fullPage: true });
+  await page.click("#language");
+  checkEqual("pl", await page.$eval("html", (html) => html.lang), "lang back to Polish");
+
+  // The dark scheme.
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  const dark = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  const light = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  check(dark !== light, `a dark scheme (${dark} against ${light})`);
+
+  await page.screenshot({ path: screenshotPath, fullPage: true });
+  checkEqual("", requests.join(" "), "requests besides the page itself");
+  checkEqual("", pageErrors.join(" "), "script errors");
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+if (failures.length > 0) {
+  console.error(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
+console.log(`page checks passed; screenshot: ${screenshotPath}`);

@@ -1,0 +1,109 @@
+// The web page's interface to the calculator's numbers, exported from the
+// WebAssembly module. The page passes text in and gets text out: reading,
+// the formulas and writing numbers all stay here, in the console's code.
+//
+// The page writes a field's text (UTF-8) into answer_buffer() and calls
+// check_answer_text(field, length); once all three are usable it calls
+// compute_results() and reads each result's console text (the exact text the
+// console prints, for data-value) and its readable text (for people).
+// Fields: 0 power, 1 core_area, 2 secondary_voltage. Results: 0
+// primary_wire_diameter, 1 secondary_wire_diameter, 2 primary_turns,
+// 3 secondary_turns. Strings returned are zero-terminated and stay valid
+// until the next call.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "answer_check.h"
+#include "number_writer.h"
+#include "readable_number.h"
+#include "winding_formulas.h"
+
+#define PAGE_EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+namespace {
+
+constexpr int field_count = 3;
+constexpr int result_count = 4;
+// The console's default exponent width (no PRINTF_EXPONENT_DIGITS).
+constexpr int console_exponent_digits = 3;
+// Longer answers get too_long: no number needs that many characters.
+constexpr std::size_t answer_capacity = 4096;
+
+char answer_text[answer_capacity];
+float answers[field_count];
+float results[result_count];
+number_text console_text;
+readable_text shown_text;
+
+bool valid_field(int field) { return field >= 0 && field < field_count; }
+bool valid_result(int index) { return index >= 0 && index < result_count; }
+
+float result_value(int index) { return valid_result(index) ? results[index] : 0.0F; }
+
+}  // namespace
+
+PAGE_EXPORT("answer_buffer") char* answer_buffer() { return answer_text; }
+
+PAGE_EXPORT("answer_capacity") int answer_buffer_capacity() {
+    return static_cast<int>(answer_capacity);
+}
+
+// Returns an answer_problem; the answer is kept only when it is usable.
+PAGE_EXPORT("check_answer") int check_answer_text(int field, int length) {
+    if (!valid_field(field) || length < 0 || static_cast<std::size_t>(length) > answer_capacity) {
+        return -1;
+    }
+    float value = 0.0F;
+    const answer_problem problem =
+        check_answer(std::string_view(answer_text, static_cast<std::size_t>(length)), value);
+    if (problem == answer_problem::none) {
+        answers[field] = value;
+    }
+    return static_cast<int>(problem);
+}
+
+// An answer given by its bit pattern (for comparing with the console's
+// results bit for bit: a float passed through the page's script may lose a
+// NaN's bits).
+PAGE_EXPORT("set_answer_bits") void set_answer_bits(int field, std::uint32_t bits) {
+    if (valid_field(field)) {
+        std::memcpy(&answers[field], &bits, sizeof bits);
+    }
+}
+
+PAGE_EXPORT("compute_results") void compute_results() {
+    const winding_result result = compute_windings({answers[0], answers[1], answers[2]});
+    results[0] = result.primary_wire_diameter;
+    results[1] = result.secondary_wire_diameter;
+    results[2] = result.primary_turns;
+    results[3] = result.secondary_turns;
+}
+
+PAGE_EXPORT("result_bits") std::uint32_t result_bits(int index) {
+    const float value = result_value(index);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The text that the console prints for the result.
+PAGE_EXPORT("result_text") const char* result_text(int index) {
+    console_text = format_number(result_value(index), console_exponent_digits);
+    return console_text.c_str();
+}
+
+// The same number for people: a decimal comma (Polish) or point (English).
+PAGE_EXPORT("result_readable_text") const char* result_readable_text(int index, int decimal_comma) {
+    const number_text text = format_number(result_value(index), console_exponent_digits);
+    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    return shown_text.c_str();
+}
+
+// Infinite or zero: the answers lie outside what the calculator can size.
+PAGE_EXPORT("result_outside_range") int result_outside_range(int index) {
+    const float value = result_value(index);
+    return std::isinf(value) || value == 0.0F ? 1 : 0;
+}
