@@ -34,6 +34,7 @@ endif()
 set(man_pages usr/share/man/man1/winding_calculator.1.gz
               usr/share/man/pl/man1/winding_calculator.1.gz)
 foreach(file usr/bin/winding_calculator ${man_pages}
+             usr/share/winding-calculator/winding_calculator.html
              usr/share/doc/winding-calculator/copyright
              usr/share/doc/winding-calculator/changelog.gz)
   if(NOT EXISTS ${SCRATCH}/${file})

@@ -1,6 +1,6 @@
 # Unpacks the one Windows .zip in PACKAGE_DIR into SCRATCH and checks that it
-# holds exactly one folder with the .exe and its three texts, each text with
-# CR LF line ends only.
+# holds exactly one folder with the .exe, the web page and the three texts,
+# each text with CR LF line ends only.
 # Run as: cmake -DPACKAGE_DIR=... -DSCRATCH=... -P check-zip.cmake
 file(GLOB packages ${PACKAGE_DIR}/*-win64.zip)
 list(LENGTH packages count)
@@ -20,7 +20,7 @@ list(SORT entries)
 get_filename_component(folder ${packages} NAME)
 string(REGEX REPLACE "\\.zip$" "" folder "${folder}")
 set(expected ${folder} ${folder}/CZYTAJ.TXT ${folder}/LICENSE.TXT ${folder}/README.TXT
-             ${folder}/winding_calculator.exe)
+             ${folder}/winding_calculator.exe ${folder}/winding_calculator.html)
 list(SORT expected)
 message(STATUS "${packages}:")
 foreach(entry ${entries})

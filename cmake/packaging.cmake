@@ -58,6 +58,21 @@ else()
           RENAME winding-calculator)
 endif()
 
+# The web page (`cmake --workflow --preset web`), when it has been built: in
+# the .zip beside the .exe, in the .deb under share/winding-calculator/.
+set(WINDING_WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/winding_calculator.html
+    CACHE FILEPATH "The one-file web page to ship (built by the web preset)")
+if(EXISTS ${WINDING_WEB_PAGE})
+  if(WIN32)
+    install(FILES ${WINDING_WEB_PAGE} DESTINATION .)
+  else()
+    install(FILES ${WINDING_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/winding-calculator)
+  endif()
+else()
+  message(WARNING "No web page at ${WINDING_WEB_PAGE} (cmake --workflow --preset web builds it): "
+                  "it is not installed and not packaged.")
+endif()
+
 set(CPACK_PACKAGE_NAME winding-calculator)
 set(CPACK_PACKAGE_VENDOR "the winding_calculator authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -81,7 +96,8 @@ prints the wire thickness and the number of turns of the primary and the
 secondary winding, then waits for a key so that the results stay on screen.
 .
 The results are the same, to the last bit, on every platform. Manual pages
-are in English and in Polish.")
+are in English and in Polish. The same calculator as a web page that works
+offline in any browser is in /usr/share/winding-calculator/.")
   # The binary of a cross build is static and foreign to dpkg-shlibdeps.
   if(NOT CMAKE_CROSSCOMPILING)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

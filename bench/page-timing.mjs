@@ -1,0 +1,85 @@
+// Times of the web page in headless Chromium (Debian's chromium, driven by
+// puppeteer-core from tests/web; run `npm ci --prefix tests/web` first):
+//   - from navigation to the first result: the page opened, and the three
+//     answers given the moment the calculator can answer (its module compiled
+//     and started), until the results carry the worked example's data-value;
+//   - from a keystroke to the updated results: the time from the key's
+//     keydown event to the end of the page's own handling of the input
+//     (reading, formulas, writing and the page's text all updated).
+// Each figure is the median of RUNS page loads or keystrokes.
+// Usage: node bench/page-timing.mjs [page] [runs]
+import { createRequire } from "node:module";
+import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
+const puppeteer = require("puppeteer-core");
+
+const pagePath = resolve(process.argv[2] || "build/web/winding_calculator.html");
+const runs = Number(process.argv[3] || 50);
+const modulePath = pagePath.replace(/\.html$/, ".wasm");
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * q)];
+const median = (values) => quantile(values, 0.5);
+
+const profile = mkdtempSync(join(tmpdir(), "winding-timing-"));
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  userDataDir: profile,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+try {
+  const page = await browser.newPage();
+  // As soon as the calculator can answer, the three answers arrive at once;
+  // the first result is there when the last input event has been handled.
+  await page.evaluateOnNewDocument(() => {
+    new PerformanceObserver((marks, observer) => {
+      if (!marks.getEntriesByName("calculator-ready").length) {
+        return;
+      }
+      observer.disconnect();
+      for (const [id, answer] of [["power", "100"], ["core_area", "10"], ["secondary_voltage", "12"]]) {
+        const field = document.getElementById(id);
+        field.value = answer;
+        field.dispatchEvent(new Event("input"));
+      }
+      if (document.getElementById("secondary_turns").dataset.value === "0.3975") {
+        window.firstResultAt = performance.now();
+      }
+    }).observe({ entryTypes: ["mark"] });
+  });
+  const firstResult = [];
+  for (let i = 0; i < runs; i += 1) {
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForFunction(() => window.firstResultAt !== undefined);
+    firstResult.push(await page.evaluate(() => window.firstResultAt));
+  }
+
+  // Keystrokes: the page's input handler runs first, then this one.
+  await page.evaluate(() => {
+    const field = document.getElementById("power");
+    window.keystrokeTimes = [];
+    field.addEventListener("keydown", (event) => { window.keyDownAt = event.timeStamp; });
+    field.addEventListener("input", () => {
+      window.keystrokeTimes.push(performance.now() - window.keyDownAt);
+    });
+  });
+  await page.focus("#power");
+  for (let i = 0; i < runs; i += 1) {
+    await page.keyboard.press(i % 2 === 0 ? "Digit5" : "Backspace");
+  }
+  const keystroke = await page.evaluate(() => window.keystrokeTimes);
+
+  console.log(`page: ${statSync(pagePath).size} bytes; module: ${statSync(modulePath).size} bytes`);
+  console.log(`navigation to the first result: median ${median(firstResult).toFixed(1)} ms ` +
+              `(min ${Math.min(...firstResult).toFixed(1)}, max ${Math.max(...firstResult).toFixed(1)}) over ${runs} loads`);
+  console.log(`keystroke to updated results: median ${median(keystroke).toFixed(2)} ms, ` +
+              `90% within ${quantile(keystroke, 0.9).toFixed(2)} ms (max ${Math.max(...keystroke).toFixed(2)}) ` +
+              `over ${keystroke.length} keystrokes; goal: one frame, 16 ms`);
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
