@@ -1,7 +1,8 @@
 #include "dialogue.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
+#include <string_view>
 
 #include "byte_source.h"
 #include "number_reader.h"
@@ -20,14 +21,20 @@ bool ask(byte_source& in, reading_state& state, std::FILE* out, const char* prom
     return true;
 }
 
-// The line end, the label and the number go out in one write.
-bool tell(std::FILE* out, const char* label, float value, int min_exponent_digits) {
+// The line end, the label and the number go out in one write; the line is
+// sized for the label and the longest number.
+template <std::size_t label_size>
+bool tell(std::FILE* out, const char (&label)[label_size], float value, int min_exponent_digits) {
     const number_text number = format_number(value, min_exponent_digits);
-    char line[64] = "\n";
-    const std::size_t label_length = std::strlen(label);
-    std::memcpy(line + 1, label, label_length);
-    std::strcpy(line + 1 + label_length, number.c_str());
-    return std::fputs(line, out) != EOF && std::fflush(out) == 0;
+    const std::string_view label_text(label, label_size - 1);
+    const std::string_view digits(number.c_str());
+    char line[1 + label_size + sizeof number.characters];
+    char* end = line;
+    *end++ = '\n';
+    end = std::copy(label_text.begin(), label_text.end(), end);
+    end = std::copy(digits.begin(), digits.end(), end);
+    const auto length = static_cast<std::size_t>(end - line);
+    return std::fwrite(line, 1, length, out) == length && std::fflush(out) == 0;
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ struct quotient_and_remainder {
     std::uint64_t remainder;
 };
 
-quotient_and_remainder divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+// Inline: it is most of every quotient and root, and the call would cost a
+// fifth of it.
+inline quotient_and_remainder divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
     constexpr std::uint64_t base = std::uint64_t{1} << 32;
     constexpr std::uint64_t half_mask = base - 1;
     const std::uint64_t divisor_high = divisor >> 32;

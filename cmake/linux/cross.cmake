@@ -19,7 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(WINDING_STATIC ON CACHE BOOL "Link every program fully static (a static PIE where possible)")
 # Cached, so that the native test build can read it from this build's cache.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINDING_CROSS_QEMU} -L /usr/${WINDING_CROSS_TARGET}
     CACHE STRING "How the programs of this build are started here")
