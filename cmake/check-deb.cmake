@@ -4,9 +4,14 @@
 # nor a warning (the package's own overrides, with their reasons, count), and
 # runs the unpacked calculator through the transcript test TRANSCRIPT_TEST,
 # behind EMULATOR (words separated by blanks; empty for this machine's own
-# architecture).
+# architecture). The package must be listed in SHA256SUMS beside it, and its
+# calculator hardened: fully static, a static PIE when STATIC_PIE is true,
+# with GNU_RELRO (and BIND_NOW for a static PIE), as READELF tells.
 # Run as: cmake -DPACKAGE_DIR=... -DARCH=... [-DEMULATOR=...] -DSCRATCH=...
-#               -DTRANSCRIPT_TEST=... [-DGROFF=...] [-DLINTIAN=...] -P check-deb.cmake
+#               -DTRANSCRIPT_TEST=... [-DGROFF=...] [-DLINTIAN=...]
+#               -DREADELF=... -DSTATIC_PIE=... -P check-deb.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/check-checksum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-hardening.cmake)
 file(GLOB packages ${PACKAGE_DIR}/*_${ARCH}.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
@@ -17,6 +22,7 @@ execute_process(COMMAND dpkg-deb -f ${packages} Architecture
 if(failed OR NOT field STREQUAL ARCH)
   message(FATAL_ERROR "${packages}: Architecture is '${field}', not '${ARCH}'")
 endif()
+winding_check_checksum(${packages})
 if(LINTIAN)
   execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${packages}
                   OUTPUT_VARIABLE report RESULT_VARIABLE failed)
@@ -51,6 +57,7 @@ if(GROFF)
     endif()
   endforeach()
 endif()
+winding_check_elf(${SCRATCH}/usr/bin/winding_calculator "${STATIC_PIE}")
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${TRANSCRIPT_TEST} -- ${emulator} ${SCRATCH}/usr/bin/winding_calculator
                 RESULT_VARIABLE failed)

@@ -1,7 +1,10 @@
 # Unpacks the one Windows .zip in PACKAGE_DIR into SCRATCH and checks that it
 # holds exactly one folder with the .exe, the web page and the three texts,
-# each text with CR LF line ends only.
-# Run as: cmake -DPACKAGE_DIR=... -DSCRATCH=... -P check-zip.cmake
+# each text with CR LF line ends only; that it is listed in SHA256SUMS beside
+# it; and that the .exe keeps high-entropy ASLR, ASLR and DEP (OBJDUMP).
+# Run as: cmake -DPACKAGE_DIR=... -DSCRATCH=... -DOBJDUMP=... -P check-zip.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/check-checksum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-hardening.cmake)
 file(GLOB packages ${PACKAGE_DIR}/*-win64.zip)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
@@ -29,6 +32,8 @@ endforeach()
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "expected exactly: ${expected}")
 endif()
+winding_check_checksum(${packages})
+winding_check_pe(${SCRATCH}/${folder}/winding_calculator.exe)
 
 foreach(text CZYTAJ.TXT LICENSE.TXT README.TXT)
   file(READ ${SCRATCH}/${folder}/${text} content HEX)

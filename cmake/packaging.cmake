@@ -73,6 +73,10 @@ else()
                   "it is not installed and not packaged.")
 endif()
 
+configure_file(cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write-checksums.cmake)
+
 set(CPACK_PACKAGE_NAME winding-calculator)
 set(CPACK_PACKAGE_VENDOR "the winding_calculator authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
