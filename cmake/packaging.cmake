@@ -53,7 +53,14 @@ else()
   add_custom_target(compressed_documents ALL DEPENDS ${compressed})
 
   install(FILES packaging/debian/copyright DESTINATION ${doc_dir})
-  install(FILES packaging/debian/lintian-overrides
+  # The tag lintian gives a fully static program depends on its ELF type.
+  if(WINDING_STATIC_PIE)
+    set(WINDING_STATIC_BINARY_TAG shared-library-lacks-prerequisites)
+  else()
+    set(WINDING_STATIC_BINARY_TAG statically-linked-binary)
+  endif()
+  configure_file(packaging/debian/lintian-overrides.in lintian-overrides @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
           RENAME winding-calculator)
 endif()
