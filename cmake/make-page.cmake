@@ -1,0 +1,239 @@
+# Puts the web page together from its sources in web/: the markup
+# (page.html), the style (page.css), the script (page.js) and the two
+# languages' texts (texts.pl.json, texts.en.json). The Polish texts are
+# written into the markup, so the page reads in Polish before its script
+# runs; both languages go in as data for the script. The inline script and
+# style are allowed by their SHA-256 hashes, computed here, so that no other
+# script can run in the page.
+#
+# Makes either or both of:
+#   PAGE  the one file: the module in base64 inside, nothing fetched;
+#   SITE  a folder for any static web host: index.html, the module beside
+#         it, a web app manifest, icons made from web/icon.svg, a service
+#         worker that keeps the folder for offline use, and a .gz beside
+#         every file that compresses (for hosts that serve them as they are).
+#
+# Run as: cmake -DWEB_DIR=web -DMODULE=x.wasm -DVERSION=1.0.0
+#               [-DPAGE=out.html] [-DSITE=out/site] -P make-page.cmake
+# Needs base64 and gzip (coreutils, gzip), and for the site rsvg-convert
+# (Debian: librsvg2-bin).
+cmake_minimum_required(VERSION 3.20)
+
+foreach(input WEB_DIR MODULE VERSION)
+  if(NOT DEFINED ${input})
+    message(FATAL_ERROR "make-page.cmake needs -D${input}=...")
+  endif()
+endforeach()
+
+# The page's light scheme: the site's theme and background colours.
+set(light_background "#ffffff")
+set(dark_background "#141414")
+# The icon's own background, which fills the corners of the icons that
+# must be square and opaque (maskable, Apple's).
+set(icon_background "#1d3b53")
+
+# --- Hashes for the Content-Security-Policy ---------------------------------
+
+# Base64 of the bytes written in `hex` (an even number of hex digits).
+function(winding_hex_to_base64 hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(result "")
+  set(position 0)
+  while(position LESS length)
+    # Up to three bytes make up to four characters; '=' pads the last group.
+    math(EXPR left "${length} - ${position}")
+    if(left GREATER 6)
+      set(left 6)
+    endif()
+    string(SUBSTRING "${hex}" ${position} ${left} group)
+    math(EXPR padding_bytes "(6 - ${left}) / 2")
+    string(REPEAT "00" ${padding_bytes} zeros)
+    math(EXPR value "0x${group}${zeros}")
+    set(characters "")
+    foreach(shift 18 12 6 0)
+      math(EXPR index "(${value} >> ${shift}) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 character)
+      string(APPEND characters "${character}")
+    endforeach()
+    if(padding_bytes GREATER 0)
+      math(EXPR kept "4 - ${padding_bytes}")
+      string(SUBSTRING "${characters}" 0 ${kept} characters)
+      string(REPEAT "=" ${padding_bytes} pad)
+      string(APPEND characters "${pad}")
+    endif()
+    string(APPEND result "${characters}")
+    math(EXPR position "${position} + 6")
+  endwhile()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The CSP source that allows an inline element with exactly this text.
+function(winding_csp_hash text out)
+  string(SHA256 hex "${text}")
+  winding_hex_to_base64(${hex} base64)
+  set(${out} "'sha256-${base64}'" PARENT_SCOPE)
+endfunction()
+
+# --- Texts -------------------------------------------------------------------
+
+file(READ ${WEB_DIR}/texts.pl.json texts_pl)
+file(READ ${WEB_DIR}/texts.en.json texts_en)
+# Both languages have the same texts.
+foreach(pair "pl;en" "en;pl")
+  list(GET pair 0 one)
+  list(GET pair 1 other)
+  string(JSON count LENGTH "${texts_${one}}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON key MEMBER "${texts_${one}}" ${i})
+    string(JSON type ERROR_VARIABLE missing TYPE "${texts_${other}}" ${key})
+    if(missing)
+      message(FATAL_ERROR "texts.${other}.json lacks \"${key}\", which texts.${one}.json has")
+    endif()
+  endforeach()
+endforeach()
+
+function(winding_escape_html text out)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The markup with each element marked data-text="key" and left empty given
+# the Polish text of that key.
+file(READ ${WEB_DIR}/page.html markup)
+string(JSON count LENGTH "${texts_pl}")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON key MEMBER "${texts_pl}" ${i})
+  string(JSON type TYPE "${texts_pl}" ${key})
+  if(type STREQUAL "STRING")
+    string(JSON text GET "${texts_pl}" ${key})
+    winding_escape_html("${text}" text)
+    string(REPLACE "data-text=\"${key}\"></" "data-text=\"${key}\">${text}</" markup "${markup}")
+  endif()
+endforeach()
+string(REGEX MATCH "data-text=\"[a-z_]+\"></" empty "${markup}")
+if(empty)
+  message(FATAL_ERROR "page.html: ${empty} has no text in texts.pl.json")
+endif()
+
+# The texts as data for the script; "</" could end the element early.
+set(texts_data "{\"pl\": ${texts_pl}, \"en\": ${texts_en}}")
+string(REPLACE "</" "<\\/" texts_data "${texts_data}")
+
+file(READ ${WEB_DIR}/page.css style)
+file(READ ${WEB_DIR}/page.js script)
+winding_csp_hash("\n${style}" style_hash)
+winding_csp_hash("\n${script}" script_hash)
+
+# One page: `module` is the element holding the module's bytes (or nothing),
+# `links` the site's links in the head, `allowed` what the policy allows
+# besides the inline script and style.
+function(winding_page module links allowed out)
+  # 'unsafe-inline' only for browsers that know no hashes; the others ignore it.
+  string(CONCAT policy
+         "default-src 'none'; script-src ${script_hash} 'unsafe-inline' 'wasm-unsafe-eval'; "
+         "style-src ${style_hash} 'unsafe-inline'; ${allowed}"
+         "object-src 'none'; base-uri 'none'; form-action 'none'")
+  set(page "${markup}")
+  string(REPLACE "@CONTENT_SECURITY_POLICY@" "${policy}" page "${page}")
+  string(REPLACE "@SITE_LINKS@" "${links}" page "${page}")
+  string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
+  string(REPLACE "@TEXTS@" "${texts_data}" page "${page}")
+  string(REPLACE "@MODULE@" "${module}" page "${page}")
+  # The style and script last: their texts are not searched for placeholders.
+  string(REPLACE "@STYLE@" "${style}" page "${page}")
+  string(REPLACE "@SCRIPT@" "${script}" page "${page}")
+  set(${out} "${page}" PARENT_SCOPE)
+endfunction()
+
+# --- The one file ---------------------------------------------------------------
+
+if(DEFINED PAGE)
+  find_program(BASE64 base64 REQUIRED)
+  execute_process(COMMAND ${BASE64} -w 0 ${MODULE}
+                  OUTPUT_VARIABLE module_base64 COMMAND_ERROR_IS_FATAL ANY)
+  winding_page("<script type=\"application/octet-stream\" id=\"module\">${module_base64}</script>\n"
+               "" "" page)
+  file(WRITE ${PAGE} "${page}")
+endif()
+
+# --- The site ---------------------------------------------------------------------
+
+if(DEFINED SITE)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  find_program(GZIP gzip REQUIRED)
+  file(REMOVE_RECURSE ${SITE})
+  file(MAKE_DIRECTORY ${SITE})
+
+  # Icons: the SVG as it is, and PNGs made from it. The maskable icon keeps
+  # the drawing inside the circle that every mask leaves (80% of the side).
+  file(COPY_FILE ${WEB_DIR}/icon.svg ${SITE}/icon.svg)
+  set(icons
+      "icon-192.png|192|192|0"
+      "icon-512.png|512|512|0"
+      "icon-maskable-512.png|512|450|31"
+      "apple-touch-icon.png|180|180|0")
+  foreach(icon ${icons})
+    string(REPLACE "|" ";" icon "${icon}")
+    list(GET icon 0 name)
+    list(GET icon 1 side)
+    list(GET icon 2 drawing)
+    list(GET icon 3 margin)
+    set(options -w ${drawing} -h ${drawing})
+    if(NOT name MATCHES "^icon-[0-9]")
+      list(APPEND options --page-width ${side} --page-height ${side} --left ${margin} --top ${margin}
+                          --background-color ${icon_background})
+    endif()
+    execute_process(COMMAND ${RSVG_CONVERT} ${options} -o ${SITE}/${name} ${WEB_DIR}/icon.svg
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+
+  file(COPY_FILE ${MODULE} ${SITE}/winding_calculator.wasm)
+  file(CHMOD ${SITE}/winding_calculator.wasm PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+  file(READ ${WEB_DIR}/manifest.webmanifest manifest)
+  string(REPLACE "@VERSION@" "${VERSION}" manifest "${manifest}")
+  string(REPLACE "@BACKGROUND@" "${light_background}" manifest "${manifest}")
+  string(REPLACE "@ICON_BACKGROUND@" "${icon_background}" manifest "${manifest}")
+  file(WRITE ${SITE}/manifest.webmanifest "${manifest}")
+
+  string(CONCAT links
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+      "<link rel=\"apple-touch-icon\" href=\"apple-touch-icon.png\">\n"
+      "<meta name=\"theme-color\" content=\"${light_background}\" media=\"(prefers-color-scheme: light)\">\n"
+      "<meta name=\"theme-color\" content=\"${dark_background}\" media=\"(prefers-color-scheme: dark)\">\n"
+      "<link rel=\"preload\" href=\"winding_calculator.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
+  # The manifest, the icons, the module and the service worker, all from
+  # the page's own origin.
+  winding_page("" "${links}"
+               "img-src 'self'; manifest-src 'self'; connect-src 'self'; worker-src 'self'; " page)
+  file(WRITE ${SITE}/index.html "${page}")
+
+  # The service worker's cache is named after everything it keeps, so a
+  # changed file anywhere in the folder makes a new cache.
+  set(kept index.html manifest.webmanifest icon.svg icon-192.png icon-512.png
+           icon-maskable-512.png apple-touch-icon.png winding_calculator.wasm)
+  set(fingerprint "")
+  set(file_list "  \"./\",\n")
+  foreach(name ${kept})
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND fingerprint "${hash}  ${name}\n")
+    string(APPEND file_list "  \"${name}\",\n")
+  endforeach()
+  string(SHA256 build_hash "${fingerprint}")
+  string(SUBSTRING "${build_hash}" 0 16 build_hash)
+  file(READ ${WEB_DIR}/service_worker.js worker)
+  string(REPLACE "@CACHE_NAME@" "winding-calculator-${build_hash}" worker "${worker}")
+  string(REPLACE "@FILES@\n" "${file_list}" worker "${worker}")
+  file(WRITE ${SITE}/service_worker.js "${worker}")
+
+  foreach(name index.html manifest.webmanifest icon.svg service_worker.js winding_calculator.wasm)
+    execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name} OUTPUT_FILE ${SITE}/${name}.gz
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()

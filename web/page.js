@@ -1,0 +1,198 @@
+"use strict";
+(() => {
+  const fieldIds = ["power", "core_area", "secondary_voltage"];
+  const resultIds = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
+  // The module's answer_problem values, in order; too_long is the page's own.
+  const problems = ["none", "empty", "not_a_number", "extra_characters", "not_positive", "too_large", "too_small"];
+
+  // The two languages' texts, put into the page as data when it is built.
+  const texts = JSON.parse(document.getElementById("texts").textContent);
+  const resultUnits = ["mm", "mm", "turns", "turns"];
+
+  let language = "pl";
+  let calculator = null;  // the module's exports, once it runs
+  let failed = false;
+  const touched = new Set();
+  const byId = (id) => document.getElementById(id);
+
+  function decode(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) {
+      bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  // A zero-terminated UTF-8 string in the module's memory.
+  function moduleString(address) {
+    const bytes = new Uint8Array(calculator.memory.buffer);
+    let end = address;
+    while (bytes[end] !== 0) {
+      end += 1;
+    }
+    return decoder.decode(bytes.subarray(address, end));
+  }
+
+  // The module reads the field's text; the page only passes it on.
+  function checkField(index, text) {
+    const capacity = calculator.answer_capacity();
+    const buffer = new Uint8Array(calculator.memory.buffer, calculator.answer_buffer(), capacity);
+    const { read, written } = encoder.encodeInto(text, buffer);
+    if (read < text.length) {
+      return "too_long";
+    }
+    return problems[calculator.check_answer(index, written)] || "not_a_number";
+  }
+
+  function showFieldProblem(id, problem) {
+    const field = byId(id + "_field");
+    const input = byId(id);
+    const message = byId(id + "_error");
+    if (problem === "none") {
+      field.classList.remove("invalid");
+      input.removeAttribute("aria-invalid");
+      input.removeAttribute("aria-describedby");
+      message.hidden = true;
+      message.textContent = "";
+      return;
+    }
+    const words = texts[language];
+    field.classList.add("invalid");
+    input.setAttribute("aria-invalid", "true");
+    input.setAttribute("aria-describedby", id + "_error");
+    // "Error:" for screen readers, as the message is read with the field.
+    const prefix = document.createElement("span");
+    prefix.className = "visually-hidden";
+    prefix.textContent = words.error_prefix;
+    message.replaceChildren(prefix, document.createTextNode(words.errors[id][problem]));
+    message.hidden = false;
+  }
+
+  function clearResults(status) {
+    byId("results_status").textContent = texts[language][status];
+    resultIds.forEach((id) => {
+      const result = byId(id);
+      result.removeAttribute("data-value");
+      result.textContent = "—";
+      byId(id + "_note").hidden = true;
+    });
+  }
+
+  function update() {
+    if (!calculator) {
+      return;
+    }
+    let allUsable = true;
+    let anyShown = false;
+    fieldIds.forEach((id, index) => {
+      const problem = checkField(index, byId(id).value);
+      allUsable = allUsable && problem === "none";
+      const shown = touched.has(id) ? problem : "none";
+      anyShown = anyShown || shown !== "none";
+      showFieldProblem(id, shown);
+    });
+    if (!allUsable) {
+      clearResults(anyShown ? "correct" : "waiting");
+      return;
+    }
+    calculator.compute_results();
+    const words = texts[language];
+    const decimalComma = language === "pl" ? 1 : 0;
+    byId("results_status").textContent = words.ready;
+    resultIds.forEach((id, index) => {
+      const result = byId(id);
+      result.dataset.value = moduleString(calculator.result_text(index));
+      const number = moduleString(calculator.result_readable_text(index, decimalComma));
+      result.textContent = number + "\u00a0" + words.units[resultUnits[index]];
+      const note = byId(id + "_note");
+      const outside = calculator.result_outside_range(index) !== 0;
+      note.textContent = outside ? words.outside_range : "";
+      note.hidden = !outside;
+    });
+  }
+
+  function showLanguage() {
+    const words = texts[language];
+    document.documentElement.lang = language;
+    document.querySelectorAll("[data-text]").forEach((element) => {
+      const key = element.dataset.text;
+      if (typeof words[key] === "string") {
+        element.textContent = words[key];
+      }
+    });
+    document.title = words.title;
+    const switchButton = byId("language");
+    switchButton.textContent = words.switch_language;
+    switchButton.lang = language === "pl" ? "en" : "pl";
+    if (failed) {
+      byId("results_status").textContent = words.no_webassembly;
+    } else {
+      update();
+    }
+  }
+
+  byId("language").addEventListener("click", () => {
+    language = language === "pl" ? "en" : "pl";
+    showLanguage();
+  });
+  byId("answers").addEventListener("submit", (event) => event.preventDefault());
+  fieldIds.forEach((id) => {
+    byId(id).addEventListener("input", () => {
+      touched.add(id);
+      update();
+    });
+  });
+
+  // The one-file page carries the module's bytes in base64; the hosted site
+  // has the module as a file beside the page, compiled while it downloads.
+  function loadModule() {
+    const embedded = byId("module");
+    if (embedded) {
+      return WebAssembly.instantiate(decode(embedded.textContent.trim()), {});
+    }
+    const response = fetch("winding_calculator.wasm");
+    if (WebAssembly.instantiateStreaming) {
+      return WebAssembly.instantiateStreaming(response, {});
+    }
+    return response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, {}));
+  }
+
+  loadModule()
+    .then(({ instance }) => {
+      calculator = instance.exports;
+      calculator._initialize();
+      // Values the browser kept from an earlier visit count as typed.
+      fieldIds.forEach((id) => {
+        if (byId(id).value !== "") {
+          touched.add(id);
+        }
+      });
+      update();
+      // For tests and measurements: the calculator answers from now on.
+      document.documentElement.dataset.calculator = "ready";
+      performance.mark("calculator-ready");
+    })
+    .catch(() => {
+      failed = true;
+      byId("results_status").textContent = texts[language].no_webassembly;
+    });
+
+  // The hosted site works offline once visited: its service worker keeps
+  // every file of the folder. When a new version takes over, the page loads
+  // again so that what is shown is the new one.
+  if (!byId("module") && "serviceWorker" in navigator) {
+    const hadController = Boolean(navigator.serviceWorker.controller);
+    let reloading = false;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (hadController && !reloading) {
+        reloading = true;
+        location.reload();
+      }
+    });
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  }
+})();
