@@ -1,0 +1,141 @@
+// The site folder on a real static host (nginx, under a sub-path), in
+// headless Chromium: the browser finds the manifest and reports nothing
+// that stops installing; the service worker controls the page after a
+// reload; with the host stopped and the browser offline, a reload still
+// gives the worked example; after the folder is replaced by a build with a
+// changed page, the next visit online shows the new version; nothing is
+// requested outside the folder, by the page or by its worker.
+//
+// Usage: node site_test.mjs SITE_DIR MAKE_PAGE_ARGS_JSON [chromium]
+//   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
+//   to build the changed page with cmake/make-page.cmake.
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+import { startStaticHost } from "./static_host.mjs";
+
+const [siteDir, makePageJson, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+if (!siteDir || !makePageJson) {
+  console.error("usage: node site_test.mjs SITE_DIR MAKE_PAGE_ARGS_JSON [chromium]");
+  process.exit(2);
+}
+const makePage = JSON.parse(makePageJson);
+
+const failures = [];
+function check(condition, what) {
+  if (!condition) {
+    failures.push(what);
+    console.error(`FAILED: ${what}`);
+  }
+}
+function checkEqual(expected, actual, what) {
+  check(JSON.stringify(expected) === JSON.stringify(actual),
+        `${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+}
+
+const path = "/tools/uzwojenia/";
+const scratch = mkdtempSync(join(tmpdir(), "winding-site-"));
+const served = join(scratch, "served");
+cpSync(siteDir, served, { recursive: true });
+const host = await startStaticHost({ folder: served, path });
+const profile = join(scratch, "profile");
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: profile,
+  args: [
+    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  ],
+});
+
+const worked = ["0.378475", "1.382", "5.3", "0.3975"];
+const results = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
+
+try {
+  const page = await browser.newPage();
+  const requested = [];
+  page.on("request", (request) => requested.push(request.url()));
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+  const ready = () => page.waitForSelector("html[data-calculator=ready]", { timeout: 15000 });
+  async function workedExample(what) {
+    try {
+      await ready();
+    } catch (error) {
+      check(false, `${what}: the calculator starts (${error.message})`);
+      return;
+    }
+    for (const [id, text] of [["power", "100"], ["core_area", "10"], ["secondary_voltage", "12"]]) {
+      await page.click(`#${id}`, { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      await page.type(`#${id}`, text);
+    }
+    const values = await page.evaluate((ids) => ids.map((id) => document.getElementById(id)
+      .getAttribute("data-value")), results);
+    checkEqual(worked, values, `${what}: the worked example's data-values`);
+  }
+
+  // First visit: the manifest is found and nothing stops installing.
+  await page.goto(host.url, { waitUntil: "load" });
+  await ready();
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send("Page.getAppManifest");
+  checkEqual(`${host.url}manifest.webmanifest`, manifest.url, "the manifest's address");
+  checkEqual([], manifest.errors, "manifest errors");
+  const installability = await cdp.send("Page.getInstallabilityErrors");
+  checkEqual([], installability.installabilityErrors, "installability errors");
+
+  // The worker takes over; after a reload it answers for the page.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.reload({ waitUntil: "load" });
+  await ready();
+  check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+        "a service worker controls the page after a reload");
+  await workedExample("online");
+
+  // No host and no network: the page still comes, and still calculates.
+  await host.stop();
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await workedExample("offline");
+  checkEqual(`${host.url}`, await page.evaluate(() => location.href), "offline: the same address");
+  await page.setOfflineMode(false);
+  await host.start();
+
+  // A new build of the page on the host: the next visit shows it.
+  const before = await page.$eval("footer", (footer) => footer.textContent);
+  execFileSync(makePage.cmake, [`-DWEB_DIR=${makePage.web}`, `-DMODULE=${makePage.module}`,
+                                "-DVERSION=0.0.0-next", `-DSITE=${served}`, "-P", makePage.script],
+               { stdio: "inherit" });
+  await page.goto(host.url, { waitUntil: "load" });
+  try {
+    await page.waitForFunction(() => document.querySelector("footer").textContent.includes("0.0.0-next"),
+                               { timeout: 20000 });
+  } catch {
+    check(false, `the next visit shows the new version (footer still "${before.trim()}")`);
+  }
+  await workedExample("the new version");
+  const cacheNames = await page.evaluate(() => caches.keys());
+  checkEqual(1, cacheNames.length, `one cache left after the update (${cacheNames.join(", ")})`);
+
+  const outside = requested.filter((url) => !url.startsWith(host.url));
+  checkEqual([], outside, "the page's requests outside the folder");
+  const outsideOnHost = host.requests().filter((requestPath) => !requestPath.startsWith(path));
+  checkEqual([], outsideOnHost, "requests to the host outside the folder");
+  check(host.requests().some((requestPath) => requestPath === `${path}service_worker.js`),
+        "the worker's script was requested");
+  checkEqual([], pageErrors, "script errors");
+} finally {
+  await browser.close();
+  await host.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+
+if (failures.length > 0) {
+  console.error(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
+console.log("site checks passed");
