@@ -2,6 +2,8 @@
 # SCRATCH, checks its Architecture field and files, renders both man pages
 # with GROFF (when given), has LINTIAN (when given) report neither an error
 # nor a warning (the package's own overrides, with their reasons, count), and
+# checks the desktop entry, the AppStream metadata (with desktop-file-validate
+# and appstreamcli, when found) and the icon's sizes, and
 # runs the unpacked calculator through the transcript test TRANSCRIPT_TEST,
 # behind EMULATOR (words separated by blanks; empty for this machine's own
 # architecture). The package must be listed in SHA256SUMS beside it, and its
@@ -47,6 +49,57 @@ foreach(file usr/bin/winding_calculator ${man_pages}
     message(FATAL_ERROR "${packages} lacks /${file}")
   endif()
 endforeach()
+# In the applications menu: the entry and the metadata validate, and every
+# PNG icon is as large as its folder says.
+file(GLOB desktop_entries ${SCRATCH}/usr/share/applications/*.desktop)
+file(GLOB metainfo ${SCRATCH}/usr/share/metainfo/*.metainfo.xml)
+list(LENGTH desktop_entries entry_count)
+list(LENGTH metainfo metainfo_count)
+if(NOT entry_count EQUAL 1 OR NOT metainfo_count EQUAL 1)
+  message(FATAL_ERROR "${packages}: expected one desktop entry and one metainfo file, found "
+                      "'${desktop_entries}' and '${metainfo}'")
+endif()
+get_filename_component(app_id ${desktop_entries} NAME_WLE)
+set(icon_dir ${SCRATCH}/usr/share/icons/hicolor)
+if(NOT EXISTS ${icon_dir}/scalable/apps/${app_id}.svg)
+  message(FATAL_ERROR "${packages} lacks the scalable icon ${app_id}.svg")
+endif()
+foreach(size 16 32 48 64 128 256)
+  set(icon ${icon_dir}/${size}x${size}/apps/${app_id}.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "${packages} lacks the icon /${icon}")
+  endif()
+  # A PNG's width and height: big-endian words at bytes 16 and 20.
+  file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${header} 0 8 width)
+  string(SUBSTRING ${header} 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${icon} is ${width}x${height}, not ${size}x${size}")
+  endif()
+endforeach()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
+  foreach(command "${DESKTOP_FILE_VALIDATE};${desktop_entries}"
+                  "${APPSTREAMCLI};validate;--no-net;${metainfo}")
+    execute_process(COMMAND ${command} OUTPUT_VARIABLE report ERROR_VARIABLE report
+                    RESULT_VARIABLE failed)
+    # desktop-file-validate says nothing when all is well; appstreamcli
+    # allows only notes that the ID may not be a real domain's.
+    string(REGEX REPLACE "I: [^\n]*cid-maybe-not-rdns[^\n]*\n[^\n]*\n" "" remarks "${report}")
+    string(REGEX REPLACE "[^\n]*Validation was successful[^\n]*" "" remarks "${remarks}")
+    string(STRIP "${remarks}" remarks)
+    if(failed OR NOT remarks STREQUAL "")
+      message(FATAL_ERROR "${command}:\n${report}")
+    endif()
+  endforeach()
+else()
+  message(WARNING "desktop-file-validate or appstreamcli was not found (Debian: apt-get install "
+                  "desktop-file-utils appstream): the desktop entry and metadata are not validated.")
+endif()
+
 if(GROFF)
   foreach(page ${man_pages})
     execute_process(COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DMAN=${SCRATCH}/${page}

@@ -53,6 +53,49 @@ else()
   add_custom_target(compressed_documents ALL DEPENDS ${compressed})
 
   install(FILES packaging/debian/copyright DESTINATION ${doc_dir})
+
+  # In the desktop's applications menu: a desktop entry (run in a terminal,
+  # whose window the key wait keeps open), the icon in the hicolor theme and
+  # the AppStream metadata that software centres show. One SVG is the icon's
+  # source; rsvg-convert (Debian: librsvg2-bin) makes the PNG sizes.
+  set(WINDING_APP_ID invalid.winding_calculator.winding_calculator
+      CACHE STRING "Reverse-DNS name of the desktop entry, its icon and its metadata")
+  # The release date is the source date (string(TIMESTAMP) reads it there).
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    string(TIMESTAMP WINDING_SOURCE_DATE "%Y-%m-%d" UTC)
+  else()
+    set(ENV{SOURCE_DATE_EPOCH} ${WINDING_SOURCE_DATE_EPOCH})
+    string(TIMESTAMP WINDING_SOURCE_DATE "%Y-%m-%d" UTC)
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
+  configure_file(packaging/linux/desktop-entry.in ${WINDING_APP_ID}.desktop @ONLY)
+  configure_file(packaging/linux/metainfo.xml.in ${WINDING_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${WINDING_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${WINDING_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+  set(icon_source ${PROJECT_SOURCE_DIR}/web/icon.svg)
+  set(icon_dir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
+  install(FILES ${icon_source} DESTINATION ${icon_dir}/scalable/apps RENAME ${WINDING_APP_ID}.svg)
+  find_program(WINDING_RSVG_CONVERT rsvg-convert)
+  if(WINDING_RSVG_CONVERT)
+    set(icons)
+    foreach(size 16 32 48 64 128 256)
+      set(icon ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${WINDING_APP_ID}.png)
+      add_custom_command(OUTPUT ${icon}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory icons/${size}x${size}
+                         COMMAND ${WINDING_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${icon_source}
+                         DEPENDS ${icon_source}
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         VERBATIM)
+      list(APPEND icons ${icon})
+      install(FILES ${icon} DESTINATION ${icon_dir}/${size}x${size}/apps)
+    endforeach()
+    add_custom_target(icons ALL DEPENDS ${icons})
+  else()
+    message(WARNING "rsvg-convert was not found (Debian: apt-get install librsvg2-bin): only the "
+                    "scalable icon is installed, no PNG sizes.")
+  endif()
   # The tag lintian gives a fully static program depends on its ELF type.
   if(WINDING_STATIC_PIE)
     set(WINDING_STATIC_BINARY_TAG shared-library-lacks-prerequisites)
