@@ -3,10 +3,13 @@
 // failing the test, types answers key by key and checks what a person and a
 // screen reader get: the console's texts in data-value, the shown texts, the
 // messages at the fields, the language switch, the keyboard order and a
-// phone-sized screen without sideways scrolling. Saves a screenshot.
+// phone-sized screen without sideways scrolling; axe-core finds no violation
+// of WCAG 2.2 A/AA or of its best practices in either scheme and language,
+// with and without messages shown. Saves a screenshot.
 //
 // Usage: node page_test.mjs page.html screenshot.png [chromium]
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -18,6 +21,7 @@ if (!pagePath || !screenshotPath) {
   process.exit(2);
 }
 const pageUrl = pathToFileURL(resolve(pagePath)).href;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 const failures = [];
 function check(condition, what) {
@@ -107,7 +111,9 @@ try {
     const state = await resultState();
     results.forEach((id, i) => {
       checkEqual(worked[i][0], state[i].value, `${what}: ${id} data-value`);
-      checkEqual(shown[i], state[i].text, `${what}: ${id} text`);
+      if (shown) {
+        checkEqual(shown[i], state[i].text, `${what}: ${id} text`);
+      }
     });
   }
   await checkWorkedExample("worked example");
@@ -177,6 +183,42 @@ try {
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   const light = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
   check(dark !== light, `a dark scheme (${dark} against ${light})`);
+
+  // Accessibility, as axe-core sees it, in every scheme and language, with
+  // the results shown and with messages at the fields.
+  async function axeViolations() {
+    if (!(await page.evaluate(() => typeof window.axe === "object"))) {
+      await page.evaluate(axeSource);  // through DevTools: the page's policy allows no script
+    }
+    return page.evaluate(async () => {
+      const report = await window.axe.run(document, {
+        runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa",
+                                          "best-practice"] },
+      });
+      return report.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+    });
+  }
+  for (const scheme of ["light", "dark"]) {
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    for (const language of ["pl", "en"]) {
+      if (await page.$eval("html", (html) => html.lang) !== language) {
+        await page.click("#language");
+      }
+      await typeInto("power", "100");
+      await typeInto("core_area", "10");
+      await checkWorkedExample(`axe, ${scheme}, ${language}`, null);
+      checkEqual("", (await axeViolations()).join("; "), `axe, ${scheme}, ${language}, results shown`);
+      await typeInto("power", "x");
+      await typeInto("core_area", "");
+      checkEqual("", (await axeViolations()).join("; "), `axe, ${scheme}, ${language}, messages shown`);
+    }
+  }
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  if (await page.$eval("html", (html) => html.lang) !== "pl") {
+    await page.click("#language");
+  }
+  await typeInto("power", "100");
+  await typeInto("core_area", "10");
 
   await page.screenshot({ path: screenshotPath, fullPage: true });
   checkEqual("", requests.join(" "), "requests besides the page itself");
