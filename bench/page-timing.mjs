@@ -6,8 +6,10 @@
 //   - from a keystroke to the updated results: the time from the key's
 //     keydown event to the end of the page's own handling of the input
 //     (reading, formulas, writing and the page's text all updated).
-// Each figure is the median of RUNS page loads or keystrokes.
-// Usage: node bench/page-timing.mjs [page] [runs]
+// Each figure is the median of RUNS page loads or keystrokes. The page is a
+// file, or the address of the hosted site (bench/lighthouse.mjs serves it);
+// from the second load on, the site's service worker answers.
+// Usage: node bench/page-timing.mjs [page or http address] [runs]
 import { createRequire } from "node:module";
 import { mkdtempSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,9 +19,11 @@ import { pathToFileURL } from "node:url";
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
 const puppeteer = require("puppeteer-core");
 
-const pagePath = resolve(process.argv[2] || "build/web/winding_calculator.html");
+const address = process.argv[2] || "build/web/winding_calculator.html";
+const hosted = /^https?:/.test(address);
+const pagePath = hosted ? null : resolve(address);
+const pageUrl = hosted ? address : pathToFileURL(pagePath).href;
 const runs = Number(process.argv[3] || 50);
-const modulePath = pagePath.replace(/\.html$/, ".wasm");
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * q)];
 const median = (values) => quantile(values, 0.5);
 
@@ -53,7 +57,7 @@ try {
   });
   const firstResult = [];
   for (let i = 0; i < runs; i += 1) {
-    await page.goto(pathToFileURL(pagePath).href);
+    await page.goto(pageUrl);
     await page.waitForFunction(() => window.firstResultAt !== undefined);
     firstResult.push(await page.evaluate(() => window.firstResultAt));
   }
@@ -73,7 +77,11 @@ try {
   }
   const keystroke = await page.evaluate(() => window.keystrokeTimes);
 
-  console.log(`page: ${statSync(pagePath).size} bytes; module: ${statSync(modulePath).size} bytes`);
+  if (!hosted) {
+    const modulePath = pagePath.replace(/\.html$/, ".wasm");
+    console.log(`page: ${statSync(pagePath).size} bytes; module: ${statSync(modulePath).size} bytes`);
+  }
+  console.log(`${pageUrl}:`);
   console.log(`navigation to the first result: median ${median(firstResult).toFixed(1)} ms ` +
               `(min ${Math.min(...firstResult).toFixed(1)}, max ${Math.max(...firstResult).toFixed(1)}) over ${runs} loads`);
   console.log(`keystroke to updated results: median ${median(keystroke).toFixed(2)} ms, ` +

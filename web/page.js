@@ -193,6 +193,10 @@
         location.reload();
       }
     });
-    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+    // After the page has loaded, so that the worker's copying of the folder
+    // does not compete with the first paint and the module.
+    addEventListener("load", () => {
+      navigator.serviceWorker.register("service_worker.js").catch(() => {});
+    });
   }
 })();
