@@ -1,0 +1,191 @@
+#include "standard_wire.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "number_writer.h"
+
+namespace {
+
+// Nominal diameters in micrometres, ascending: R20 up to 90, R40 from 100.
+constexpr int metric_sizes[] = {
+    20,   22,   25,   28,   32,   36,   40,   45,   50,   56,   63,   71,   80,   90,
+    100,  106,  112,  118,  125,  132,  140,  150,  160,  170,  180,  190,  200,  212,
+    224,  236,  250,  265,  280,  300,  315,  335,  355,  375,  400,  425,  450,  475,
+    500,  530,  560,  600,  630,  670,  710,  750,  800,  850,  900,  950,  1000, 1060,
+    1120, 1180, 1250, 1320, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2120, 2240, 2360,
+    2500, 2650, 2800, 3000, 3150, 3350, 3550, 3750, 4000, 4250, 4500, 4750, 5000};
+
+// AWG diameters in micrometres from gauge 40 (the thinnest) up to 0000.
+constexpr int awg_thinnest = 40;
+constexpr int awg_sizes[] = {
+    80,   90,   101,  113,  127,  143,  160,  180,  202,  227,  255,  286,  321,  361,  405,
+    455,  511,  573,  644,  723,  812,  912,  1024, 1150, 1291, 1450, 1628, 1828, 2053, 2305,
+    2588, 2906, 3264, 3665, 4115, 4621, 5189, 5827, 6544, 7348, 8251, 9266, 10405, 11684};
+
+constexpr std::uint64_t powers_of_ten[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000};
+constexpr int largest_power = 12;
+
+// The diameter in micrometres, exactly: numerator / 10^scale.
+struct micrometres {
+    std::uint64_t numerator = 0;
+    int scale = 0;
+};
+
+// Reads the console's text of a positive finite number ("0.378475",
+// "5.3e+006") as an exact decimal in micrometres. False for zero, negative
+// numbers, infinities, NaN, and diameters beyond 10^12 micrometres.
+bool read_micrometres(const char* text, micrometres& result) {
+    std::uint64_t digits = 0;  // at most six significant digits
+    int exponent = 3;          // mm to micrometres
+    bool after_point = false;
+    const char* c = text;
+    for (; (*c >= '0' && *c <= '9') || *c == '.'; ++c) {
+        if (*c == '.') {
+            after_point = true;
+        } else {
+            digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+            exponent -= after_point ? 1 : 0;
+        }
+    }
+    if (c == text || digits == 0) {
+        return false;  // "-...", "inf", "nan", "0"
+    }
+    if (*c == 'e') {
+        const bool negative = c[1] == '-';
+        int written = 0;
+        for (c += 2; *c >= '0' && *c <= '9'; ++c) {
+            written = written * 10 + (*c - '0');
+        }
+        exponent += negative ? -written : written;
+    }
+    if (exponent >= 0) {
+        if (exponent > largest_power) {
+            return false;
+        }
+        result = {digits * powers_of_ten[exponent], 0};  // below 10^6 * 10^12
+    } else {
+        result = {digits, -exponent};
+    }
+    return true;
+}
+
+// numerator / 10^scale <= size, exactly.
+bool at_most(micrometres diameter, int size) {
+    if (diameter.scale > largest_power) {
+        return true;  // below 10^6 / 10^13 micrometres
+    }
+    return diameter.numerator <= static_cast<std::uint64_t>(size) * powers_of_ten[diameter.scale];
+}
+
+// The smallest number of wires of `size` whose cross-sections together reach
+// that of the diameter: ceil(d^2 / size^2). 0 above 100 m.
+std::uint32_t wires_in_parallel(micrometres diameter, int size) {
+    constexpr std::uint64_t limit = 100000000;  // 100 m in micrometres
+    // A fraction of a micrometre has at most six digits in all (numerator
+    // below 10^6, scale at most 2 above the largest size); whole micrometres
+    // are at most 10^8 here. Either way the square stays below 2^64, and the
+    // count below 10^16 / 5000^2, within 32 bits.
+    if (diameter.scale == 0 && diameter.numerator > limit) {
+        return 0;
+    }
+    const std::uint64_t square = diameter.numerator * diameter.numerator;
+    const std::uint64_t unit = static_cast<std::uint64_t>(size) * static_cast<std::uint64_t>(size) *
+                               powers_of_ten[2 * diameter.scale];
+    return static_cast<std::uint32_t>((square + unit - 1) / unit);
+}
+
+// The index of the smallest size at or above the diameter, with count 1; or
+// the largest size's index with the count of those wires in parallel.
+struct choice_index {
+    std::size_t index = 0;
+    std::uint32_t count = 0;
+};
+
+template <std::size_t size_count>
+choice_index choose(micrometres diameter, const int (&sizes)[size_count]) {
+    for (std::size_t i = 0; i < size_count; ++i) {
+        if (at_most(diameter, sizes[i])) {
+            return {i, 1};
+        }
+    }
+    return {size_count - 1, wires_in_parallel(diameter, sizes[size_count - 1])};
+}
+
+size_text text_of(const char* characters) {
+    size_text text{};
+    for (std::size_t i = 0; characters[i] != '\0' && i + 1 < sizeof text.characters; ++i) {
+        text.characters[i] = characters[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+standard_wire choose_standard_wire(float diameter_mm) {
+    // The exponent's width does not change the value the text stands for.
+    const number_text shown = format_number(diameter_mm, 3);
+    micrometres diameter;
+    if (!read_micrometres(shown.c_str(), diameter)) {
+        return {};
+    }
+    const choice_index metric = choose(diameter, metric_sizes);
+    const choice_index awg = choose(diameter, awg_sizes);
+    standard_wire wire;
+    if (metric.count != 0) {
+        wire.metric = {metric_sizes[metric.index], metric.count};
+    }
+    if (awg.count != 0) {
+        wire.awg = {awg_thinnest - static_cast<int>(awg.index), awg.count};
+    }
+    return wire;
+}
+
+size_text metric_size_text(int micrometres_value) {
+    if (micrometres_value < 0 || micrometres_value > 99999) {
+        return text_of("?");
+    }
+    const int whole = micrometres_value / 1000;
+    const int thousandths = micrometres_value % 1000;
+    char characters[8] = {};
+    std::size_t n = 0;
+    if (whole >= 10) {
+        characters[n++] = static_cast<char>('0' + whole / 10);
+    }
+    characters[n++] = static_cast<char>('0' + whole % 10);
+    characters[n++] = '.';
+    characters[n++] = static_cast<char>('0' + thousandths / 100);
+    characters[n++] = static_cast<char>('0' + thousandths / 10 % 10);
+    characters[n++] = static_cast<char>('0' + thousandths % 10);
+    return text_of(characters);
+}
+
+size_text awg_text(int gauge) {
+    if (gauge < -3 || gauge > 99) {
+        return text_of("?");
+    }
+    if (gauge <= 0) {
+        static const char* const noughts[] = {"0", "00", "000", "0000"};
+        return text_of(noughts[-gauge]);
+    }
+    char characters[3] = {};
+    if (gauge >= 10) {
+        characters[0] = static_cast<char>('0' + gauge / 10);
+        characters[1] = static_cast<char>('0' + gauge % 10);
+    } else {
+        characters[0] = static_cast<char>('0' + gauge);
+    }
+    return text_of(characters);
+}

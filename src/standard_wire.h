@@ -1,0 +1,55 @@
+// The standard winding wire to buy for a computed diameter (in mm): the
+// smallest standard size at or above it, so that the current density stays
+// at or below the one the formulas assume.
+//
+// The diameter is compared as the person sees it: the console's text of the
+// float (six significant digits, format_number), as an exact decimal, with
+// each size as an exact decimal. A result printed "0.4" takes the 0.400 mm
+// wire, one printed "0.400001" the next size up.
+//
+// Sizes:
+//   metric  the nominal conductor diameters of enamelled round copper winding
+//           wire (IEC 60317-0-1): ISO 3's R20 series from 0.020 to 0.090 mm,
+//           R40 from 0.100 to 5.000 mm;
+//   AWG     gauges 0000 to 40, 0.127 mm x 92^((36 - n) / 39) at 0.001 mm, as
+//           wire tables print them (0000 is n = -3: 11.684 mm).
+//
+//   0.378475 -> 0.400 mm, AWG 26 (0.405)     1.382 -> 1.400 mm, AWG 15 (1.450)
+//   0.001    -> 0.020 mm, AWG 40 (0.080)
+//   6.18048  -> no metric size: 2 x 5.000 mm in parallel; AWG 2 (6.544)
+//   0, -1, inf, nan -> no suggestion
+// Above the largest size, the suggestion is the smallest number of the
+// largest wires in parallel whose cross-sections together reach the
+// computed one; above 100 m (no sense in it) there is none.
+#ifndef STANDARD_WIRE_H
+#define STANDARD_WIRE_H
+
+#include <cstdint>
+
+// One suggestion: `count` wires of `size` (metric: micrometres; AWG: the
+// gauge, -3 for 0000 up to 40). count 0: none; 1: one wire of the smallest
+// size at or above the diameter; 2 or more: that many of the largest size.
+struct wire_choice {
+    int size = 0;
+    std::uint32_t count = 0;
+};
+
+struct standard_wire {
+    wire_choice metric;
+    wire_choice awg;
+};
+
+standard_wire choose_standard_wire(float diameter_mm);
+
+// A size as wire tables write it: a metric size in mm with three decimals
+// and a point ("0.400", "5.000"), a gauge as a number or in noughts ("26",
+// "0", "00", "0000"). Zero-terminated, held by value.
+struct size_text {
+    char characters[8];
+    const char* c_str() const { return characters; }
+};
+
+size_text metric_size_text(int micrometres);
+size_text awg_text(int gauge);
+
+#endif

@@ -1,0 +1,86 @@
+#include "standard_wire.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// What the page shows of a choice: "", "0.400", "2 x 5.000"; "", "26", "2 x 0000".
+std::string shown(wire_choice choice, size_text (*text)(int)) {
+    if (choice.count == 0) {
+        return "";
+    }
+    const std::string size = text(choice.size).c_str();
+    return choice.count == 1 ? size : std::to_string(choice.count) + " x " + size;
+}
+
+struct wire_case {
+    float diameter_mm;
+    const char* metric;
+    const char* awg;
+    const char* why;
+};
+
+const float infinity = std::numeric_limits<float>::infinity();
+
+// clang-format off
+const wire_case cases[] = {
+    {0.378475F,  "0.400",     "26",       "the worked example's primary"},
+    {1.382F,     "1.400",     "15",       "the worked example's secondary"},
+    {0.4F,       "0.400",     "26",       "printed 0.4: the size itself"},
+    {0.400001F,  "0.425",     "26",       "one digit above: the next size"},
+    {0.405F,     "0.425",     "26",       "AWG 26 itself"},
+    {0.405001F,  "0.425",     "25",       "one digit above AWG 26"},
+    {0.001F,     "0.020",     "40",       "below both tables: the thinnest"},
+    {0.02F,      "0.020",     "40",       "the first R20 size"},
+    {0.0200001F, "0.022",     "40",       "just above it"},
+    {0.09F,      "0.090",     "39",       "the last R20 size; AWG 39 is 0.0897 at 0.001 mm"},
+    {0.0900001F, "0.100",     "38",       "R20 to R40 at 0.100"},
+    {0.1F,       "0.100",     "38",       "the first R40 size"},
+    {0.100001F,  "0.106",     "38",       "just above it"},
+    {0.08F,      "0.080",     "40",       "AWG 40 itself (0.0799 at 0.001 mm)"},
+    {0.0800001F, "0.090",     "39",       "just above AWG 40"},
+    {1e-05F,     "0.020",     "40",       "printed 1e-005"},
+    {5.0F,       "5.000",     "4",        "the largest metric size"},
+    {5.00001F,   "2 x 5.000", "4",        "above it: two in parallel"},
+    {6.18048F,   "2 x 5.000", "2",        "2 kW at 12 V: no metric size, AWG 2"},
+    {7.07106F,   "2 x 5.000", "1",        "49.9999 mm2: two 5 mm wires reach it"},
+    {7.07107F,   "3 x 5.000", "1",        "50.00003 mm2: two do not"},
+    {10.0F,      "4 x 5.000", "000",      "exactly four cross-sections"},
+    {10.0001F,   "5 x 5.000", "000",      "a little more than four"},
+    {11.684F,    "6 x 5.000", "0000",     "AWG 0000 itself"},
+    {11.6841F,   "6 x 5.000", "2 x 0000", "above AWG 0000: two in parallel"},
+    {100000.0F,  "400000000 x 5.000", "73251565 x 0000", "100 m: the last with a suggestion"},
+    {1e+06F,     "",          "",         "beyond 100 m: none"},
+    {0.0F,       "",          "",         "zero"},
+    {-0.0F,      "",          "",         "negative zero"},
+    {-1.0F,      "",          "",         "negative"},
+    {infinity,   "",          "",         "infinity"},
+    {std::numeric_limits<float>::quiet_NaN(), "", "", "not a number"},
+};
+// clang-format on
+
+TEST(StandardWire, NextSizeUpAsPrinted) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.diameter_mm << ": " << c.why);
+        const standard_wire wire = choose_standard_wire(c.diameter_mm);
+        EXPECT_EQ(c.metric, shown(wire.metric, metric_size_text));
+        EXPECT_EQ(c.awg, shown(wire.awg, awg_text));
+    }
+}
+
+TEST(StandardWire, SizesWrittenAsInWireTables) {
+    EXPECT_STREQ("0.020", metric_size_text(20).c_str());
+    EXPECT_STREQ("1.060", metric_size_text(1060).c_str());
+    EXPECT_STREQ("11.684", metric_size_text(11684).c_str());
+    EXPECT_STREQ("0000", awg_text(-3).c_str());
+    EXPECT_STREQ("00", awg_text(-1).c_str());
+    EXPECT_STREQ("0", awg_text(0).c_str());
+    EXPECT_STREQ("7", awg_text(7).c_str());
+    EXPECT_STREQ("40", awg_text(40).c_str());
+}
+
+}  // namespace
