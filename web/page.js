@@ -2,6 +2,7 @@
 (() => {
   const fieldIds = ["power", "core_area", "secondary_voltage"];
   const resultIds = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
+  const wireIds = ["primary_wire_standard", "secondary_wire_standard"];
   // The module's answer_problem values, in order; too_long is the page's own.
   const problems = ["none", "empty", "not_a_number", "extra_characters", "not_positive", "too_large", "too_small"];
 
@@ -80,6 +81,43 @@
       result.textContent = "—";
       byId(id + "_note").hidden = true;
     });
+    wireIds.forEach((id) => showWire(id, -1));
+  }
+
+  // The standard wire to buy for result `index` (-1: none shown):
+  // "drut nawojowy 0,400 mm (AWG 26)", with data-value="0.400" and
+  // data-awg="26" when a single wire fits.
+  function showWire(id, index) {
+    const element = byId(id);
+    element.removeAttribute("data-value");
+    element.removeAttribute("data-awg");
+    const metricCount = index < 0 ? 0 : calculator.wire_metric_count(index);
+    const awgCount = index < 0 ? 0 : calculator.wire_awg_count(index);
+    if (metricCount === 0 && awgCount === 0) {
+      element.textContent = "";
+      element.hidden = true;
+      return;
+    }
+    const words = texts[language];
+    const mark = (text) => (language === "pl" ? text.replace(".", ",") : text);
+    let shown = words.wire_standard;
+    if (metricCount === 1) {
+      const size = moduleString(calculator.wire_metric_text(index));
+      element.dataset.value = size;
+      shown += ` ${mark(size)}\u00a0mm`;
+    } else if (metricCount > 1) {
+      const size = mark(moduleString(calculator.wire_metric_text(index)));
+      shown += `: ${words.wire_no_single} ${size}\u00a0mm; ${metricCount} × ${size}\u00a0mm ${words.wire_parallel}`;
+    }
+    if (awgCount === 1) {
+      const gauge = moduleString(calculator.wire_awg_text(index));
+      element.dataset.awg = gauge;
+      shown += ` (AWG\u00a0${gauge})`;
+    } else if (awgCount > 1) {
+      shown += ` (AWG: ${awgCount} × ${moduleString(calculator.wire_awg_text(index))} ${words.wire_parallel})`;
+    }
+    element.textContent = shown;
+    element.hidden = false;
   }
 
   function update() {
@@ -113,6 +151,46 @@
       note.textContent = outside ? words.outside_range : "";
       note.hidden = !outside;
     });
+    wireIds.forEach((id, index) => showWire(id, index));
+  }
+
+  // The page's address carries the answers as typed, and the language:
+  // #power=100&core_area=10&secondary_voltage=12&lang=en. Kept up to date
+  // without new history entries, so the address is always a link to share.
+  function writeLink() {
+    const link = new URLSearchParams();
+    fieldIds.forEach((id) => {
+      if (byId(id).value !== "") {
+        link.set(id, byId(id).value);
+      }
+    });
+    if (language !== "pl") {
+      link.set("lang", language);
+    }
+    const fragment = link.toString();
+    const address = location.href.split("#")[0] + (fragment ? "#" + fragment : "");
+    if (address !== location.href) {
+      history.replaceState(history.state, "", address);
+    }
+    byId("page_link").textContent = location.href;
+  }
+
+  // Fills the fields from a shared link; what it holds counts as typed, so
+  // bad answers get their messages. Only ever a field's value: never markup.
+  function readLink() {
+    const link = new URLSearchParams(location.hash.slice(1));
+    fieldIds.forEach((id) => {
+      if (link.has(id)) {
+        byId(id).value = link.get(id);
+        touched.add(id);
+      }
+    });
+    const linked = link.get("lang");
+    if (linked && texts[linked] && linked !== language) {
+      language = linked;
+      showLanguage();
+    }
+    byId("page_link").textContent = location.href;
   }
 
   function showLanguage() {
@@ -135,17 +213,60 @@
     }
   }
 
+  function copyLink() {
+    const words = texts[language];
+    const say = (text) => { byId("share_status").textContent = text; };
+    // Where the clipboard interface is missing or refused (some browsers, a
+    // page opened from disk), the older copy command still works on a click.
+    const copyBySelection = () => {
+      const holder = document.createElement("textarea");
+      holder.value = location.href;
+      holder.setAttribute("readonly", "");
+      holder.className = "visually-hidden";
+      document.body.append(holder);
+      holder.select();
+      const copied = document.execCommand("copy");
+      holder.remove();
+      return copied;
+    };
+    const clipboard = navigator.clipboard && navigator.clipboard.writeText
+      ? navigator.clipboard.writeText(location.href) : Promise.reject(new Error("no clipboard"));
+    clipboard
+      .then(() => say(words.link_copied))
+      .catch(() => say(copyBySelection() ? words.link_copied : words.link_not_copied));
+  }
+
   byId("language").addEventListener("click", () => {
     language = language === "pl" ? "en" : "pl";
     showLanguage();
+    writeLink();
   });
+  byId("copy_link").addEventListener("click", copyLink);
   byId("answers").addEventListener("submit", (event) => event.preventDefault());
   fieldIds.forEach((id) => {
     byId(id).addEventListener("input", () => {
       touched.add(id);
+      byId("share_status").textContent = "";
+      writeLink();
       update();
     });
   });
+  // A link pasted into the address bar of the open page.
+  addEventListener("hashchange", () => {
+    readLink();
+    update();
+  });
+  // Browsers that cannot open a closed part for printing by style alone.
+  const formulas = document.querySelector("details.formulas-part");
+  let formulasWereOpen = false;
+  addEventListener("beforeprint", () => {
+    formulasWereOpen = formulas.open;
+    formulas.open = true;
+  });
+  addEventListener("afterprint", () => {
+    formulas.open = formulasWereOpen;
+  });
+  readLink();
 
   // The one-file page carries the module's bytes in base64; the hosted site
   // has the module as a file beside the page, compiled while it downloads.

@@ -5,7 +5,8 @@
 // The page writes a field's text (UTF-8) into answer_buffer() and calls
 // check_answer_text(field, length); once all three are usable it calls
 // compute_results() and reads each result's console text (the exact text the
-// console prints, for data-value) and its readable text (for people).
+// console prints, for data-value) and its readable text (for people), and for
+// the two wire diameters, the standard wire to buy (wire_*).
 // Fields: 0 power, 1 core_area, 2 secondary_voltage. Results: 0
 // primary_wire_diameter, 1 secondary_wire_diameter, 2 primary_turns,
 // 3 secondary_turns. Strings returned are zero-terminated and stay valid
@@ -19,6 +20,7 @@
 #include "answer_check.h"
 #include "number_writer.h"
 #include "readable_number.h"
+#include "standard_wire.h"
 #include "winding_formulas.h"
 
 #define PAGE_EXPORT(name) extern "C" __attribute__((export_name(name)))
@@ -37,11 +39,17 @@ float answers[field_count];
 float results[result_count];
 number_text console_text;
 readable_text shown_text;
+size_text wire_text;
 
 bool valid_field(int field) { return field >= 0 && field < field_count; }
 bool valid_result(int index) { return index >= 0 && index < result_count; }
 
 float result_value(int index) { return valid_result(index) ? results[index] : 0.0F; }
+
+// Results 0 and 1 are wire diameters; the others have no wire.
+standard_wire wire_for(int index) {
+    return index == 0 || index == 1 ? choose_standard_wire(results[index]) : standard_wire{};
+}
 
 }  // namespace
 
@@ -106,4 +114,28 @@ PAGE_EXPORT("result_readable_text") const char* result_readable_text(int index, 
 PAGE_EXPORT("result_outside_range") int result_outside_range(int index) {
     const float value = result_value(index);
     return std::isinf(value) || value == 0.0F ? 1 : 0;
+}
+
+// The standard wire for a wire diameter: how many wires (0: no suggestion;
+// 1: one of the size; more: that many of the largest size in parallel) and
+// the size as wire tables write it ("0.400" mm, gauge "26" or "0000"; empty
+// when there is no suggestion). Counts stay below 2^31.
+PAGE_EXPORT("wire_metric_count") int wire_metric_count(int index) {
+    return static_cast<int>(wire_for(index).metric.count);
+}
+
+PAGE_EXPORT("wire_metric_text") const char* wire_metric_text(int index) {
+    const wire_choice metric = wire_for(index).metric;
+    wire_text = metric.count == 0 ? size_text{} : metric_size_text(metric.size);
+    return wire_text.c_str();
+}
+
+PAGE_EXPORT("wire_awg_count") int wire_awg_count(int index) {
+    return static_cast<int>(wire_for(index).awg.count);
+}
+
+PAGE_EXPORT("wire_awg_text") const char* wire_awg_text(int index) {
+    const wire_choice awg = wire_for(index).awg;
+    wire_text = awg.count == 0 ? size_text{} : awg_text(awg.size);
+    return wire_text.c_str();
 }

@@ -74,14 +74,15 @@ try {
     check(await page.$(`label[for=${id}]`), `${id} has a label`);
   }
 
-  // The keyboard alone: the switch, the three fields, then the formulas.
+  // The keyboard alone: the switch, the three fields (the core's with its
+  // picture), the link, then the formulas.
   const tabOrder = [];
-  for (let i = 0; i < 5; i += 1) {
+  for (let i = 0; i < 7; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "secondary_voltage", "SUMMARY"].join(" "), tabOrder.join(" "),
-             "tab order");
+  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "copy_link", "SUMMARY"].join(" "),
+             tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
     await page.click(`#${id}`, { clickCount: 3 });
