@@ -3,12 +3,15 @@
 // failing the test, types answers key by key and checks what a person and a
 // screen reader get: the console's texts in data-value, the shown texts, the
 // messages at the fields, the language switch, the keyboard order and a
-// phone-sized screen without sideways scrolling; axe-core finds no violation
+// phone-sized screen without sideways scrolling; the standard wire under each
+// diameter; the answers in the address (typed, opened from a link, copied);
+// one printed A4 page with what matters; axe-core finds no violation
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
 //
 // Usage: node page_test.mjs page.html screenshot.png [chromium]
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -53,7 +56,7 @@ try {
   const requests = [];
   await page.setRequestInterception(true);
   page.on("request", (request) => {
-    if (request.url() === pageUrl) {
+    if (request.url().split("#")[0] === pageUrl) {
       request.continue();
     } else {
       requests.push(request.url());
@@ -99,6 +102,7 @@ try {
   }
 
   // The worked example, key by key: the console's texts and the Polish ones.
+  const historyBefore = await page.evaluate(() => history.length);
   await typeInto("power", "100");
   await typeInto("core_area", "10");
   await typeInto("secondary_voltage", "12");
@@ -118,6 +122,33 @@ try {
     });
   }
   await checkWorkedExample("worked example");
+  async function wireState() {
+    return page.evaluate(() => ["primary_wire_standard", "secondary_wire_standard"].map((id) => {
+      const element = document.getElementById(id);
+      return { value: element.getAttribute("data-value"), awg: element.getAttribute("data-awg"),
+               text: element.hidden ? null : element.textContent };
+    }));
+  }
+  checkEqual(JSON.stringify([
+    { value: "0.400", awg: "26", text: `drut nawojowy 0,400${nbsp}mm (AWG${nbsp}26)` },
+    { value: "1.400", awg: "15", text: `drut nawojowy 1,400${nbsp}mm (AWG${nbsp}15)` },
+  ]), JSON.stringify(await wireState()), "worked example: the standard wires");
+  checkEqual("#power=100&core_area=10&secondary_voltage=12", await page.evaluate(() => location.hash),
+             "typing puts the answers in the address");
+  checkEqual(historyBefore, await page.evaluate(() => history.length),
+             "the address changes without history entries");
+  await page.click("#copy_link");
+  await page.waitForFunction(() => document.getElementById("share_status").textContent !== "");
+  checkEqual("Link z wpisanymi wartościami jest w schowku.", await page.$eval("#share_status", (e) => e.textContent),
+             "Copy link says so in the live region");
+
+  // 2 kW at 12 V: no single metric wire, but a gauge.
+  await typeInto("power", "2000");
+  checkEqual(JSON.stringify({ value: null, awg: "2",
+                              text: `drut nawojowy: brak pojedynczego drutu powyżej 5,000${nbsp}mm; ` +
+                                    `2 × 5,000${nbsp}mm równolegle (AWG${nbsp}2)` }),
+             JSON.stringify((await wireState())[1]), "2 kW at 12 V: the secondary's wires in parallel");
+  await typeInto("power", "100");
   await typeInto("secondary_voltage", "12,0");
   await checkWorkedExample("12,0 with a decimal comma");
 
@@ -157,8 +188,17 @@ try {
   checkEqual(null, await page.$eval("#power", (e) => e.getAttribute("aria-invalid")), "a mended answer");
   await checkWorkedExample("after mending the power");
 
-  // A phone: 360 px wide, no sideways scrolling, with a message shown too.
+  // A phone: 360 px wide, no sideways scrolling, with a message and the
+  // core's picture shown too.
   await page.setViewport({ width: 360, height: 640 });
+  await page.click(".core-help summary");
+  const picture = await page.$eval(".core-picture", (svg) => ({
+    width: svg.getBoundingClientRect().width,
+    name: svg.getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
+  }));
+  check(picture.width > 200, `the core's picture is shown (${picture.width} px wide)`);
+  checkEqual("Rdzeń E-I z przodu i z boku", picture.name[0], "the picture's text alternative");
+  await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-core.png"), fullPage: true });
   await typeInto("core_area", "x");
   const widths = await page.evaluate(() => ({
     content: document.documentElement.scrollWidth,
@@ -174,6 +214,9 @@ try {
   checkEqual("Converter power", await page.$eval("label[for=power]", (e) => e.textContent), "English label");
   await checkWorkedExample("in English", [`0.378475${nbsp}mm`, `1.382${nbsp}mm`, `5.3${nbsp}turns`,
                                           `0.3975${nbsp}turns`]);
+  checkEqual(`winding wire 0.400${nbsp}mm (AWG${nbsp}26)`, (await wireState())[0].text, "English: the wire");
+  checkEqual("#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", await page.evaluate(() => location.hash),
+             "the language in the address");
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-en.png"), fullPage: true });
   await page.click("#language");
   checkEqual("pl", await page.$eval("html", (html) => html.lang), "lang back to Polish");
@@ -222,6 +265,60 @@ try {
   await typeInto("core_area", "10");
 
   await page.screenshot({ path: screenshotPath, fullPage: true });
+
+  // Links: opened in Polish and in English they fill the fields and give the
+  // results; bad answers get their messages, and the link's text is a
+  // field's value, never markup.
+  for (const [fragment, lang, label] of [
+    ["#power=100&core_area=10&secondary_voltage=12", "pl", "Moc przetwornicy"],
+    ["#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", "en", "Converter power"],
+  ]) {
+    await page.goto("about:blank");
+    await page.goto(pageUrl + fragment, { waitUntil: "load" });
+    await page.waitForSelector("html[data-calculator=ready]");
+    checkEqual(lang, await page.$eval("html", (html) => html.lang), `link ${fragment}: the language`);
+    checkEqual(label, await page.$eval("label[for=power]", (e) => e.textContent), `link ${fragment}: a label`);
+    await checkWorkedExample(`link ${fragment}`, null);
+  }
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#power=abc&core_area=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&secondary_voltage=0`,
+                  { waitUntil: "load" });
+  await page.waitForSelector("html[data-calculator=ready]");
+  const linked = await page.evaluate((ids) => ids.map((id) => ({
+    value: document.getElementById(id).value,
+    invalid: document.getElementById(id).getAttribute("aria-invalid"),
+  })), fields);
+  checkEqual(JSON.stringify([{ value: "abc", invalid: "true" },
+                             { value: "<img src=x onerror=alert(1)>", invalid: "true" },
+                             { value: "0", invalid: "true" }]),
+             JSON.stringify(linked), "a link with bad answers: in the fields, with messages");
+  checkEqual(0, await page.$$eval("img", (images) => images.length), "a link's text never becomes HTML");
+
+  // The printout: one A4 page with the answers, the results and the wires.
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12`, { waitUntil: "load" });
+  await page.waitForSelector("html[data-calculator=ready]");
+  const pdfPath = screenshotPath.replace(/\.png$/, ".pdf");
+  writeFileSync(pdfPath, await page.pdf({ format: "A4" }));
+  let printed = null;
+  try {
+    printed = execFileSync("pdftotext", ["-layout", pdfPath, "-"], { encoding: "utf8" });
+  } catch (error) {
+    console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
+  }
+  if (printed !== null) {
+    checkEqual(1, printed.split("\f").filter((sheet) => sheet.trim() !== "").length, "the printout's pages");
+    for (const text of ["Kalkulator uzwojeń transformatora", "100", "W", "10", "cm²", "12", "V",
+                        "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
+                        "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
+                        "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12"]) {
+      check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
+    }
+    for (const text of ["English", "Kopiuj link", "Jak zmierzyć"]) {
+      check(!printed.includes(text), `the printout leaves out "${text}"`);
+    }
+  }
+
   checkEqual("", requests.join(" "), "requests besides the page itself");
   checkEqual("", pageErrors.join(" "), "script errors");
 } finally {
