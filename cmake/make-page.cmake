@@ -169,10 +169,12 @@ if(DEFINED SITE)
   file(REMOVE_RECURSE ${SITE})
   file(MAKE_DIRECTORY ${SITE})
 
-  # Icons: the SVG as it is, and PNGs made from it. The maskable icon keeps
-  # the drawing inside the circle that every mask leaves (80% of the side).
-  file(COPY_FILE ${WEB_DIR}/icon.svg ${SITE}/icon.svg)
+  # Icons: PNGs made from the SVG (a browser makes a document of its own for
+  # every SVG image it shows, on the page's main thread; a PNG is only
+  # decoded). The maskable icon keeps the drawing inside the circle that
+  # every mask leaves (80% of the side).
   set(icons
+      "icon-32.png|32|32|0"
       "icon-192.png|192|192|0"
       "icon-512.png|512|512|0"
       "icon-maskable-512.png|512|450|31"
@@ -203,7 +205,7 @@ if(DEFINED SITE)
 
   string(CONCAT links
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
-      "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+      "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\" type=\"image/png\">\n"
       "<link rel=\"apple-touch-icon\" href=\"apple-touch-icon.png\">\n"
       "<meta name=\"theme-color\" content=\"${light_background}\" media=\"(prefers-color-scheme: light)\">\n"
       "<meta name=\"theme-color\" content=\"${dark_background}\" media=\"(prefers-color-scheme: dark)\">\n"
@@ -216,7 +218,7 @@ if(DEFINED SITE)
 
   # The service worker's cache is named after everything it keeps, so a
   # changed file anywhere in the folder makes a new cache.
-  set(kept index.html manifest.webmanifest icon.svg icon-192.png icon-512.png
+  set(kept index.html manifest.webmanifest icon-32.png icon-192.png icon-512.png
            icon-maskable-512.png apple-touch-icon.png winding_calculator.wasm)
   set(fingerprint "")
   set(file_list "  \"./\",\n")
@@ -232,7 +234,7 @@ if(DEFINED SITE)
   string(REPLACE "@FILES@\n" "${file_list}" worker "${worker}")
   file(WRITE ${SITE}/service_worker.js "${worker}")
 
-  foreach(name index.html manifest.webmanifest icon.svg service_worker.js winding_calculator.wasm)
+  foreach(name index.html manifest.webmanifest service_worker.js winding_calculator.wasm)
     execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name} OUTPUT_FILE ${SITE}/${name}.gz
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

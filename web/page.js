@@ -286,13 +286,16 @@
     .then(({ instance }) => {
       calculator = instance.exports;
       calculator._initialize();
-      // Values the browser kept from an earlier visit count as typed.
+      // Values the browser kept from an earlier visit count as typed. With
+      // no value anywhere, the page as loaded already says what to do.
       fieldIds.forEach((id) => {
         if (byId(id).value !== "") {
           touched.add(id);
         }
       });
-      update();
+      if (touched.size > 0) {
+        update();
+      }
       // For tests and measurements: the calculator answers from now on.
       document.documentElement.dataset.calculator = "ready";
       performance.mark("calculator-ready");
