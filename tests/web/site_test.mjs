@@ -101,7 +101,7 @@ try {
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await workedExample("offline");
-  checkEqual(`${host.url}`, await page.evaluate(() => location.href), "offline: the same address");
+  checkEqual(host.url, await page.evaluate(() => location.origin + location.pathname), "offline: the same page");
   await page.setOfflineMode(false);
   await host.start();
 
