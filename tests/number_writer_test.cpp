@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -31,6 +34,7 @@ const write_case cases[] = {
     {1234575,        "1.23458e+006", "1.23458e+06"},
     {5300000,        "5.3e+006",     "5.3e+06"},
     {0.0001F,        "0.0001",       "0.0001"},       // X = -4: still positional
+    {0.000123456789F, "0.000123457", "0.000123457"},  // the longest positional text
     {0.00001F,       "1e-005",       "1e-05"},        // X = -5: exponent notation
     {0.000053F,      "5.3e-005",     "5.3e-05"},
     {3.975e-6F,      "3.975e-006",   "3.975e-06"},
@@ -55,6 +59,31 @@ TEST(NumberWriter, TableOfValuesInBothExponentWidths) {
         EXPECT_STREQ(c.two_digits, format_number(c.value, 2).c_str());
     }
 }
+
+#if defined(__GLIBC__)
+// glibc's printf works on the exact binary value, so its "%.6g" is an
+// independent reference: one float in every 9973 bit patterns, all signs and
+// exponents, normal and subnormal. (Every one of the 2^32 was compared once.)
+TEST(NumberWriter, SameAsGlibcPrintfAcrossTheFloats) {
+    int differences = 0;
+    for (std::uint64_t pattern = 0; pattern < (std::uint64_t{1} << 32); pattern += 9973) {
+        const auto bits = static_cast<std::uint32_t>(pattern);
+        float value = 0.0F;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isnan(value)) {
+            continue;  // glibc writes "-nan" for a negative NaN; we never do
+        }
+        char expected[32];
+        (void)std::snprintf(expected, sizeof expected, "%.6g", static_cast<double>(value));
+        const number_text written = format_number(value, 2);
+        if (std::strcmp(expected, written.c_str()) != 0 && ++differences <= 10) {
+            ADD_FAILURE() << std::hexfloat << value << ": printf " << expected << ", ours "
+                          << written.c_str();
+        }
+    }
+    EXPECT_EQ(0, differences);
+}
+#endif
 
 TEST(NumberWriter, ExponentWidthFromTheEnvironmentVariable) {
     struct env_case {

@@ -1,6 +1,5 @@
 # Compiles for WebAssembly (wasm32-wasi) with Debian's clang 19 and lld 19,
-# libc++ 19 for wasm32 and wasi-libc (clang 14's wasm libc++ lacks the
-# floating-point to_chars). The web page's module imports nothing.
+# libc++ 19 for wasm32 and wasi-libc. The web page's module imports nothing.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
