@@ -4,6 +4,7 @@
 // space; and an answer is never usable when the console's reading is zero,
 // negative, beyond the float range, not a number or followed by anything
 // else. An unusable answer leaves the value untouched.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const answer_problem problem = check_answer(answer, checked);
 
     std::string console_text(answer);
-    for (char& c : console_text) {
-        c = c == ',' ? '.' : c;
-    }
+    std::replace(console_text.begin(), console_text.end(), ',', '.');
     text_source source(console_text);
     reading_state state;
     float read = 0.0F;

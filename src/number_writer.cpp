@@ -68,17 +68,16 @@ exact_decimal exact_digits(std::uint32_t significand, int binary_exponent) {
         n.multiply(std::uint32_t{1} << (e < 31 ? e : 31));
     }
     for (int e = -binary_exponent; e > 0; e -= 13) {
-        constexpr std::uint32_t powers_of_five[] = {1,         5,          25,        125,
-                                                    625,       3125,       15625,     78125,
-                                                    390625,    1953125,    9765625,   48828125,
-                                                    244140625, 1220703125};
+        constexpr std::uint32_t powers_of_five[] = {
+            1,     5,      25,      125,     625,      3125,      15625,
+            78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
         n.multiply(powers_of_five[e < 13 ? e : 13]);
     }
     if (binary_exponent < 0) {
         k = -binary_exponent;
     }
     // Nine digits at a time, from the last.
-    char reversed[126];
+    char reversed[126] = {};
     std::size_t length = 0;
     while (!n.is_zero()) {
         std::uint32_t chunk = n.divide(1000000000);
@@ -136,7 +135,7 @@ number_text format_number(float value, int min_exponent_digits) {
     // Six significant digits, rounded to nearest, ties to even; the rest of
     // the digits is exact, so a tie is a 5 with nothing after it.
     constexpr std::size_t precision = 6;
-    char digits[precision];
+    char digits[precision] = {};
     std::size_t kept = exact.count < precision ? exact.count : precision;
     std::memcpy(digits, exact.digits, kept);
     int exponent = exact.point - 1;  // of the first digit

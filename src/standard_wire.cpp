@@ -18,24 +18,14 @@ constexpr int metric_sizes[] = {
 
 // AWG diameters in micrometres from gauge 40 (the thinnest) up to 0000.
 constexpr int awg_thinnest = 40;
-constexpr int awg_sizes[] = {
-    80,   90,   101,  113,  127,  143,  160,  180,  202,  227,  255,  286,  321,  361,  405,
-    455,  511,  573,  644,  723,  812,  912,  1024, 1150, 1291, 1450, 1628, 1828, 2053, 2305,
-    2588, 2906, 3264, 3665, 4115, 4621, 5189, 5827, 6544, 7348, 8251, 9266, 10405, 11684};
+constexpr int awg_sizes[] = {80,   90,   101,  113,  127,  143,  160,  180,  202,  227,   255,
+                             286,  321,  361,  405,  455,  511,  573,  644,  723,  812,   912,
+                             1024, 1150, 1291, 1450, 1628, 1828, 2053, 2305, 2588, 2906,  3264,
+                             3665, 4115, 4621, 5189, 5827, 6544, 7348, 8251, 9266, 10405, 11684};
 
-constexpr std::uint64_t powers_of_ten[] = {1,
-                                           10,
-                                           100,
-                                           1000,
-                                           10000,
-                                           100000,
-                                           1000000,
-                                           10000000,
-                                           100000000,
-                                           1000000000,
-                                           10000000000,
-                                           100000000000,
-                                           1000000000000};
+constexpr std::uint64_t powers_of_ten[] = {
+    1,        10,        100,        1000,        10000,        100000,       1000000,
+    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
 constexpr int largest_power = 12;
 
 // The diameter in micrometres, exactly: numerator / 10^scale.
@@ -102,8 +92,9 @@ std::uint32_t wires_in_parallel(micrometres diameter, int size) {
         return 0;
     }
     const std::uint64_t square = diameter.numerator * diameter.numerator;
+    const auto scale = static_cast<std::size_t>(diameter.scale);
     const std::uint64_t unit = static_cast<std::uint64_t>(size) * static_cast<std::uint64_t>(size) *
-                               powers_of_ten[2 * diameter.scale];
+                               powers_of_ten[2 * scale];
     return static_cast<std::uint32_t>((square + unit - 1) / unit);
 }
 
