@@ -16,7 +16,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { checks, launchChromium } from "./harness.mjs";
 
 const [pagePath, screenshotPath, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
 if (!pagePath || !screenshotPath) {
@@ -26,31 +26,14 @@ if (!pagePath || !screenshotPath) {
 const pageUrl = pathToFileURL(resolve(pagePath)).href;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-const failures = [];
-function check(condition, what) {
-  if (!condition) {
-    failures.push(what);
-    console.error(`FAILED: ${what}`);
-  }
-}
-function checkEqual(expected, actual, what) {
-  check(expected === actual, `${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
-}
+const { check, checkEqual, finish } = checks();
 
 const fields = ["power", "core_area", "secondary_voltage"];
 const results = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
 const nbsp = "\u00a0";
 
 const profile = mkdtempSync(join(tmpdir(), "winding-page-"));
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  userDataDir: profile,
-  args: [
-    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  ],
-});
+const browser = await launchChromium(chromium, profile);
 try {
   const page = await browser.newPage();
   const requests = [];
@@ -326,8 +309,4 @@ try {
   rmSync(profile, { recursive: true, force: true });
 }
 
-if (failures.length > 0) {
-  console.error(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
-console.log(`page checks passed; screenshot: ${screenshotPath}`);
+finish(`page checks passed; screenshot: ${screenshotPath}`);

@@ -13,7 +13,7 @@ import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
+import { checks, launchChromium } from "./harness.mjs";
 import { startStaticHost } from "./static_host.mjs";
 
 const [siteDir, makePageJson, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
@@ -23,17 +23,7 @@ if (!siteDir || !makePageJson) {
 }
 const makePage = JSON.parse(makePageJson);
 
-const failures = [];
-function check(condition, what) {
-  if (!condition) {
-    failures.push(what);
-    console.error(`FAILED: ${what}`);
-  }
-}
-function checkEqual(expected, actual, what) {
-  check(JSON.stringify(expected) === JSON.stringify(actual),
-        `${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
-}
+const { check, checkEqual, finish } = checks();
 
 const path = "/tools/uzwojenia/";
 const scratch = mkdtempSync(join(tmpdir(), "winding-site-"));
@@ -41,15 +31,7 @@ const served = join(scratch, "served");
 cpSync(siteDir, served, { recursive: true });
 const host = await startStaticHost({ folder: served, path });
 const profile = join(scratch, "profile");
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  userDataDir: profile,
-  args: [
-    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  ],
-});
+const browser = await launchChromium(chromium, profile);
 
 const worked = ["0.378475", "1.382", "5.3", "0.3975"];
 const results = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
@@ -134,8 +116,4 @@ try {
   rmSync(scratch, { recursive: true, force: true });
 }
 
-if (failures.length > 0) {
-  console.error(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
-console.log("site checks passed");
+finish("site checks passed");

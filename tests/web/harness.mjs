@@ -1,0 +1,40 @@
+// What the browser tests share: Debian's chromium, headless, with a profile
+// of its own and none of its background connections (this machine's network
+// refuses them), and checks that collect failures and end the run with them.
+import puppeteer from "puppeteer-core";
+
+export function launchChromium(executablePath, userDataDir) {
+  return puppeteer.launch({
+    executablePath,
+    headless: true,
+    userDataDir,
+    args: [
+      "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    ],
+  });
+}
+
+// check(condition, what), checkEqual(expected, actual, what) (compared as
+// JSON), and finish(message): exit status 1 after any failure.
+export function checks() {
+  const failures = [];
+  const check = (condition, what) => {
+    if (!condition) {
+      failures.push(what);
+      console.error(`FAILED: ${what}`);
+    }
+  };
+  const checkEqual = (expected, actual, what) => {
+    check(JSON.stringify(expected) === JSON.stringify(actual),
+          `${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+  };
+  const finish = (message) => {
+    if (failures.length > 0) {
+      console.error(`${failures.length} check(s) failed`);
+      process.exit(1);
+    }
+    console.log(message);
+  };
+  return { check, checkEqual, finish };
+}
