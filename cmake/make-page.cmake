@@ -173,34 +173,37 @@ if(DEFINED SITE)
   # every SVG image it shows, on the page's main thread; a PNG is only
   # decoded). The maskable icon keeps the drawing inside the circle that
   # every mask leaves (80% of the side).
+  # name|side|drawing: an opaque icon (a drawing smaller than its side, or
+  # Apple's, which has no transparency) has its corners filled with the
+  # icon's background.
   set(icons
-      "icon-32.png|32|32|0"
-      "icon-192.png|192|192|0"
-      "icon-512.png|512|512|0"
-      "icon-maskable-512.png|512|450|31"
-      "apple-touch-icon.png|180|180|0")
+      "icon-32.png|32|32"
+      "icon-192.png|192|192"
+      "icon-512.png|512|512"
+      "icon-maskable-512.png|512|450"
+      "apple-touch-icon.png|180|180")
+  set(kept index.html manifest.webmanifest winding_calculator.wasm)
   foreach(icon ${icons})
     string(REPLACE "|" ";" icon "${icon}")
     list(GET icon 0 name)
     list(GET icon 1 side)
     list(GET icon 2 drawing)
-    list(GET icon 3 margin)
     set(options -w ${drawing} -h ${drawing})
-    if(NOT name MATCHES "^icon-[0-9]")
+    if(drawing LESS side OR name STREQUAL "apple-touch-icon.png")
+      math(EXPR margin "(${side} - ${drawing}) / 2")
       list(APPEND options --page-width ${side} --page-height ${side} --left ${margin} --top ${margin}
                           --background-color ${icon_background})
     endif()
     execute_process(COMMAND ${RSVG_CONVERT} ${options} -o ${SITE}/${name} ${WEB_DIR}/icon.svg
                     COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND kept ${name})
   endforeach()
 
   file(COPY_FILE ${MODULE} ${SITE}/winding_calculator.wasm)
   file(CHMOD ${SITE}/winding_calculator.wasm PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
   file(READ ${WEB_DIR}/manifest.webmanifest manifest)
-  string(REPLACE "@VERSION@" "${VERSION}" manifest "${manifest}")
   string(REPLACE "@BACKGROUND@" "${light_background}" manifest "${manifest}")
-  string(REPLACE "@ICON_BACKGROUND@" "${icon_background}" manifest "${manifest}")
   file(WRITE ${SITE}/manifest.webmanifest "${manifest}")
 
   string(CONCAT links
@@ -218,8 +221,6 @@ if(DEFINED SITE)
 
   # The service worker's cache is named after everything it keeps, so a
   # changed file anywhere in the folder makes a new cache.
-  set(kept index.html manifest.webmanifest icon-32.png icon-192.png icon-512.png
-           icon-maskable-512.png apple-touch-icon.png winding_calculator.wasm)
   set(fingerprint "")
   set(file_list "  \"./\",\n")
   foreach(name ${kept})

@@ -63,7 +63,6 @@ struct exact_decimal {
 
 exact_decimal exact_digits(std::uint32_t significand, int binary_exponent) {
     big_number n(significand);
-    int k = 0;
     for (int e = binary_exponent; e > 0; e -= 31) {
         n.multiply(std::uint32_t{1} << (e < 31 ? e : 31));
     }
@@ -72,9 +71,6 @@ exact_decimal exact_digits(std::uint32_t significand, int binary_exponent) {
             1,     5,      25,      125,     625,      3125,      15625,
             78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
         n.multiply(powers_of_five[e < 13 ? e : 13]);
-    }
-    if (binary_exponent < 0) {
-        k = -binary_exponent;
     }
     // Nine digits at a time, from the last.
     char reversed[126] = {};
@@ -94,7 +90,8 @@ exact_decimal exact_digits(std::uint32_t significand, int binary_exponent) {
     for (std::size_t i = 0; i < length; ++i) {
         result.digits[i] = reversed[length - 1 - i];
     }
-    result.point = static_cast<int>(length) - k;
+    // N / 10^k with k = -e for a negative binary exponent, else 0.
+    result.point = static_cast<int>(length) - (binary_exponent < 0 ? -binary_exponent : 0);
     return result;
 }
 

@@ -36,7 +36,8 @@ self.addEventListener("fetch", (event) => {
   if (request.method !== "GET" || !request.url.startsWith(self.registration.scope)) {
     return;
   }
-  // The page's address may carry answers after '#' or '?': the same page.
+  // The page with a query after its address ("?…") is the same page; the
+  // answers after '#' never reach the worker.
   const options = { ignoreSearch: request.mode === "navigate" };
   event.respondWith(
     caches.open(cacheName)
