@@ -10,88 +10,76 @@
 // program. A float is small enough to be written out exactly: every float
 // is an integer times a power of two, m * 2^e with m < 2^24 and
 // -149 <= e <= 104, so it is N / 10^k with N = m * 2^e (k = 0) or
-// N = m * 5^-e (k = -e), at most 370 bits. Its decimal digits, all of them,
-// are N's; rounding them to six is then a matter of looking at the rest.
+// N = m * 5^-e (k = -e), at most 370 bits. N is built in base 10^9, so its
+// decimal digits are there without any conversion; the first six, rounded
+// by looking at the rest, are all that is written.
 
 namespace {
 
-// An unsigned integer of up to 384 bits, least significant word first.
-class big_number {
-public:
-    explicit big_number(std::uint32_t value) : words_{value}, size_(value != 0 ? 1 : 0) {}
+constexpr std::uint32_t limb_base = 1000000000;  // nine decimal digits a limb
 
-    bool is_zero() const { return size_ == 0; }
+// The exact decimal value of a positive finite float, reduced to what the
+// rounding needs: its first digits (up to 18) and whether any digit after
+// them is not zero. The value is head * 10^(exponent) plus a nonzero
+// remainder below one unit of head's last digit when `inexact`.
+struct decimal_head {
+    std::uint64_t head = 0;
+    int digit_count = 0;  // of head
+    int exponent = 0;     // of head's last digit
+    bool inexact = false;
+};
 
-    void multiply(std::uint32_t factor) {
+int digits_of(std::uint64_t value) {
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+decimal_head exact_head(std::uint32_t significand, int binary_exponent) {
+    // N in base 10^9, least significant limb first: at most 112 digits.
+    std::uint32_t limbs[13];
+    std::size_t size = 0;
+    for (std::uint32_t m = significand; m != 0; m /= limb_base) {
+        limbs[size++] = m % limb_base;
+    }
+    const auto multiply = [&limbs, &size](std::uint32_t factor) {
         std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint64_t product = std::uint64_t{words_[i]} * factor + carry;
-            words_[i] = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs[i]} * factor + carry;
+            limbs[i] = static_cast<std::uint32_t>(product % limb_base);
+            carry = product / limb_base;
         }
-        if (carry != 0) {
-            words_[size_++] = static_cast<std::uint32_t>(carry);
+        while (carry != 0) {
+            limbs[size++] = static_cast<std::uint32_t>(carry % limb_base);
+            carry /= limb_base;
         }
-    }
-
-    // Divides in place and returns the remainder.
-    std::uint32_t divide(std::uint32_t divisor) {
-        std::uint64_t remainder = 0;
-        for (std::size_t i = size_; i-- > 0;) {
-            const std::uint64_t dividend = (remainder << 32) | words_[i];
-            words_[i] = static_cast<std::uint32_t>(dividend / divisor);
-            remainder = dividend % divisor;
-        }
-        while (size_ > 0 && words_[size_ - 1] == 0) {
-            --size_;
-        }
-        return static_cast<std::uint32_t>(remainder);
-    }
-
-private:
-    std::uint32_t words_[12];
-    std::size_t size_;
-};
-
-// The exact decimal digits of a positive finite float: the value is
-// 0.d1 d2 d3 ... * 10^(point), with d1 not zero.
-struct exact_decimal {
-    char digits[120];  // up to 112 of them (the smallest subnormal)
-    std::size_t count = 0;
-    int point = 0;
-};
-
-exact_decimal exact_digits(std::uint32_t significand, int binary_exponent) {
-    big_number n(significand);
+    };
     for (int e = binary_exponent; e > 0; e -= 31) {
-        n.multiply(std::uint32_t{1} << (e < 31 ? e : 31));
+        multiply(std::uint32_t{1} << (e < 31 ? e : 31));
     }
     for (int e = -binary_exponent; e > 0; e -= 13) {
         constexpr std::uint32_t powers_of_five[] = {
             1,     5,      25,      125,     625,      3125,      15625,
             78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
-        n.multiply(powers_of_five[e < 13 ? e : 13]);
-    }
-    // Nine digits at a time, from the last.
-    char reversed[126] = {};
-    std::size_t length = 0;
-    while (!n.is_zero()) {
-        std::uint32_t chunk = n.divide(1000000000);
-        for (int i = 0; i < 9; ++i) {
-            reversed[length++] = static_cast<char>('0' + chunk % 10);
-            chunk /= 10;
-        }
-    }
-    while (length > 0 && reversed[length - 1] == '0') {
-        --length;  // the last chunk's leading zeros
-    }
-    exact_decimal result;
-    result.count = length;
-    for (std::size_t i = 0; i < length; ++i) {
-        result.digits[i] = reversed[length - 1 - i];
+        multiply(powers_of_five[e < 13 ? e : 13]);
     }
     // N / 10^k with k = -e for a negative binary exponent, else 0.
-    result.point = static_cast<int>(length) - (binary_exponent < 0 ? -binary_exponent : 0);
+    const int scale = binary_exponent < 0 ? -binary_exponent : 0;
+    decimal_head result;
+    result.head = limbs[size - 1];
+    result.digit_count = digits_of(result.head);
+    std::size_t below = size - 1;  // limbs not in head
+    if (below > 0) {
+        result.head = result.head * limb_base + limbs[--below];
+        result.digit_count += 9;
+    }
+    result.exponent = static_cast<int>(below) * 9 - scale;
+    for (std::size_t i = 0; i < below; ++i) {
+        result.inexact = result.inexact || limbs[i] != 0;
+    }
     return result;
 }
 
@@ -99,6 +87,79 @@ number_text text_of(const char* characters, std::size_t length) {
     number_text text{};
     std::memcpy(text.characters, characters, length);
     return text;
+}
+
+constexpr std::uint64_t powers_of_ten[] = {
+    1,        10,        100,        1000,        10000,        100000,       1000000,
+    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
+constexpr int precision = 6;
+
+// Writes digits * 10^exponent (digits below 10^6, not zero) after what
+// `text` holds: positionally when the first digit's exponent X is in
+// -4 <= X < 6, else as d.ddddde+XXX; trailing zeros and a bare point
+// dropped.
+number_text lay_out(char (&text)[16], std::size_t n, std::uint32_t digits, int exponent,
+                    int min_exponent_digits) {
+    while (digits % 10 == 0) {
+        digits /= 10;  // trailing zeros, as %g drops them
+        ++exponent;
+    }
+    char written[precision] = {};
+    std::size_t kept = 0;
+    for (std::uint32_t rest = digits; rest != 0; rest /= 10) {
+        ++kept;
+    }
+    for (std::size_t i = kept; i-- > 0; digits /= 10) {
+        written[i] = static_cast<char>('0' + digits % 10);
+    }
+    const int first = exponent + static_cast<int>(kept) - 1;  // of the first digit
+
+    if (first >= -4 && first < precision) {
+        // Positional: 0.000ddd, ddd.ddd or dddd00.
+        if (first < 0) {
+            text[n++] = '0';
+            text[n++] = '.';
+            for (int i = -1; i > first; --i) {
+                text[n++] = '0';
+            }
+            std::memcpy(text + n, written, kept);
+            n += kept;
+        } else {
+            const auto whole = static_cast<std::size_t>(first) + 1;
+            for (std::size_t i = 0; i < whole; ++i) {
+                text[n++] = i < kept ? written[i] : '0';
+            }
+            if (kept > whole) {
+                text[n++] = '.';
+                std::memcpy(text + n, written + whole, kept - whole);
+                n += kept - whole;
+            }
+        }
+        return text_of(text, n);
+    }
+
+    // d.ddddde+XXX, the exponent at least min_exponent_digits wide.
+    text[n++] = written[0];
+    if (kept > 1) {
+        text[n++] = '.';
+        std::memcpy(text + n, written + 1, kept - 1);
+        n += kept - 1;
+    }
+    text[n++] = 'e';
+    text[n++] = first < 0 ? '-' : '+';
+    const int magnitude = first < 0 ? -first : first;
+    const int width = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
+    for (int i = width; i < min_exponent_digits; ++i) {
+        text[n++] = '0';
+    }
+    if (width == 3) {
+        text[n++] = static_cast<char>('0' + magnitude / 100);
+    }
+    if (width >= 2) {
+        text[n++] = static_cast<char>('0' + magnitude / 10 % 10);
+    }
+    text[n++] = static_cast<char>('0' + magnitude % 10);
+    return text_of(text, n);
 }
 
 }  // namespace
@@ -125,87 +186,37 @@ number_text format_number(float value, int min_exponent_digits) {
         text[n++] = '0';
         return text_of(text, n);
     }
-    const exact_decimal exact = biased_exponent == 0
-                                    ? exact_digits(fraction, -149)
-                                    : exact_digits(fraction | 0x800000, biased_exponent - 150);
+    const decimal_head exact = biased_exponent == 0
+                                   ? exact_head(fraction, -149)
+                                   : exact_head(fraction | 0x800000, biased_exponent - 150);
 
-    // Six significant digits, rounded to nearest, ties to even; the rest of
-    // the digits is exact, so a tie is a 5 with nothing after it.
-    constexpr std::size_t precision = 6;
-    char digits[precision] = {};
-    std::size_t kept = exact.count < precision ? exact.count : precision;
-    std::memcpy(digits, exact.digits, kept);
-    int exponent = exact.point - 1;  // of the first digit
-    if (exact.count > precision) {
-        const char next = exact.digits[precision];
-        bool beyond = false;
-        for (std::size_t i = precision + 1; i < exact.count; ++i) {
-            beyond = beyond || exact.digits[i] != '0';
-        }
-        const bool odd = ((digits[precision - 1] - '0') % 2) != 0;
-        if (next > '5' || (next == '5' && (beyond || odd))) {
-            std::size_t i = precision;
-            while (i > 0 && digits[i - 1] == '9') {
-                digits[--i] = '0';
-            }
-            if (i == 0) {
-                digits[0] = '1';  // 999999.5 -> 1000000: one digit more
-                ++exponent;
-            } else {
-                ++digits[i - 1];
-            }
+    // Six significant digits, rounded to nearest, ties to even: a tie is
+    // exactly half a unit of the last digit kept, with nothing after it.
+    std::uint64_t digits = exact.head;
+    int exponent = exact.exponent;
+    if (exact.digit_count > precision) {
+        const std::uint64_t unit = powers_of_ten[exact.digit_count - precision];
+        const std::uint64_t rest = digits % unit;
+        digits /= unit;
+        exponent += exact.digit_count - precision;
+        const std::uint64_t half = unit / 2;
+        if (rest > half || (rest == half && (exact.inexact || digits % 2 != 0))) {
+            ++digits;  // 999999.5 -> 1000000: seven digits, written as 1e+006
         }
     }
-    while (kept > 1 && digits[kept - 1] == '0') {
-        --kept;  // trailing zeros, as %g drops them
+    if (digits == powers_of_ten[precision]) {
+        digits /= 10;
+        ++exponent;
     }
+    return lay_out(text, n, static_cast<std::uint32_t>(digits), exponent, min_exponent_digits);
+}
 
-    if (exponent >= -4 && exponent < static_cast<int>(precision)) {
-        // Positional: 0.000ddd, ddd.ddd or dddd00.
-        if (exponent < 0) {
-            text[n++] = '0';
-            text[n++] = '.';
-            for (int i = -1; i > exponent; --i) {
-                text[n++] = '0';
-            }
-            std::memcpy(text + n, digits, kept);
-            n += kept;
-        } else {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            for (std::size_t i = 0; i < whole; ++i) {
-                text[n++] = i < kept ? digits[i] : '0';
-            }
-            if (kept > whole) {
-                text[n++] = '.';
-                std::memcpy(text + n, digits + whole, kept - whole);
-                n += kept - whole;
-            }
-        }
-        return text_of(text, n);
+number_text format_decimal(std::uint32_t digits, int exponent, int min_exponent_digits) {
+    char text[16];
+    if (digits == 0 || digits >= powers_of_ten[precision]) {
+        return text_of("?", 1);
     }
-
-    // d.ddddde+XXX, the exponent at least min_exponent_digits wide.
-    text[n++] = digits[0];
-    if (kept > 1) {
-        text[n++] = '.';
-        std::memcpy(text + n, digits + 1, kept - 1);
-        n += kept - 1;
-    }
-    text[n++] = 'e';
-    text[n++] = exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    const int width = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
-    for (int i = width; i < min_exponent_digits; ++i) {
-        text[n++] = '0';
-    }
-    if (width == 3) {
-        text[n++] = static_cast<char>('0' + magnitude / 100);
-    }
-    if (width >= 2) {
-        text[n++] = static_cast<char>('0' + magnitude / 10 % 10);
-    }
-    text[n++] = static_cast<char>('0' + magnitude % 10);
-    return text_of(text, n);
+    return lay_out(text, 0, digits, exponent, min_exponent_digits);
 }
 
 int exponent_digits_from_env(const char* printf_exponent_digits) {

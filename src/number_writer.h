@@ -15,6 +15,8 @@
 #ifndef NUMBER_WRITER_H
 #define NUMBER_WRITER_H
 
+#include <cstdint>
+
 // The text of a number, zero-terminated; long enough for the longest one,
 // "-1.23457e-045". Held by value: writing a number never allocates.
 struct number_text {
@@ -23,6 +25,12 @@ struct number_text {
 };
 
 number_text format_number(float value, int min_exponent_digits);
+
+// The same notation for a decimal already rounded to at most six significant
+// digits, digits * 10^exponent with 0 < digits < 10^6:
+//   123077, -4 -> "12.3077"    24, 1 -> "240"    53, 5, 3 -> "5.3e+006"
+// "?" for digits out of that range.
+number_text format_decimal(std::uint32_t digits, int exponent, int min_exponent_digits);
 
 // The minimum exponent width chosen by PRINTF_EXPONENT_DIGITS: 2 when the
 // variable is set and starts with '0', '1' or '2', else 3. Pass getenv's result.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -63,10 +64,12 @@ TEST(NumberWriter, TableOfValuesInBothExponentWidths) {
 #if defined(__GLIBC__)
 // glibc's printf works on the exact binary value, so its "%.6g" is an
 // independent reference: one float in every 9973 bit patterns, all signs and
-// exponents, normal and subnormal. (Every one of the 2^32 was compared once.)
+// exponents, normal and subnormal; with WINDING_EXHAUSTIVE set, every one of
+// the 2^32 (about half an hour).
 TEST(NumberWriter, SameAsGlibcPrintfAcrossTheFloats) {
+    const std::uint64_t step = std::getenv("WINDING_EXHAUSTIVE") != nullptr ? 1 : 9973;
     int differences = 0;
-    for (std::uint64_t pattern = 0; pattern < (std::uint64_t{1} << 32); pattern += 9973) {
+    for (std::uint64_t pattern = 0; pattern < (std::uint64_t{1} << 32); pattern += step) {
         const auto bits = static_cast<std::uint32_t>(pattern);
         float value = 0.0F;
         std::memcpy(&value, &bits, sizeof value);

@@ -72,6 +72,36 @@ TEST(StandardWire, NextSizeUpAsPrinted) {
     }
 }
 
+struct strands_case {
+    float diameter_mm;
+    std::uint32_t metric;  // of 0.560 mm
+    std::uint32_t awg;     // of AWG 23
+    const char* why;
+};
+
+// Counts worked out with exact fractions: ceil(d^2 / 0.560^2), ceil(d^2 / 0.573^2).
+// clang-format off
+const strands_case strands_cases[] = {
+    {0.56F,      0,     0,    "0.560 itself: a single wire"},
+    {0.560001F,  2,     1,    "one digit above it"},
+    {1.382F,     7,     6,    "the worked example's secondary"},
+    {6.18048F,   122,   117,  "2 kW at 12 V"},
+    {56.0F,      10000, 9552, "exactly 10 000 strands"},
+    {56.0001F,   0,     0,    "10 001: too many to suggest"},
+    {0.0F,       0,     0,    "no diameter"},
+    {infinity,   0,     0,    "infinity"},
+};
+// clang-format on
+
+TEST(StandardWire, ThinStrandsInParallel) {
+    for (const auto& c : strands_cases) {
+        SCOPED_TRACE(testing::Message() << c.diameter_mm << ": " << c.why);
+        const wire_strands strands = choose_strands(c.diameter_mm);
+        EXPECT_EQ(c.metric, strands.metric_count);
+        EXPECT_EQ(c.awg, strands.awg_count);
+    }
+}
+
 TEST(StandardWire, SizesWrittenAsInWireTables) {
     EXPECT_STREQ("0.020", metric_size_text(20).c_str());
     EXPECT_STREQ("1.060", metric_size_text(1060).c_str());

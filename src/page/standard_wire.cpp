@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "number_writer.h"
+#include "printed_number.h"
 
 namespace {
 
@@ -34,40 +34,21 @@ struct micrometres {
     int scale = 0;
 };
 
-// Reads the console's text of a positive finite number ("0.378475",
-// "5.3e+006") as an exact decimal in micrometres. False for zero, negative
+// The diameter as printed, in micrometres. False for zero, negative
 // numbers, infinities, NaN, and diameters beyond 10^12 micrometres.
-bool read_micrometres(const char* text, micrometres& result) {
-    std::uint64_t digits = 0;  // at most six significant digits
-    int exponent = 3;          // mm to micrometres
-    bool after_point = false;
-    const char* c = text;
-    for (; (*c >= '0' && *c <= '9') || *c == '.'; ++c) {
-        if (*c == '.') {
-            after_point = true;
-        } else {
-            digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
-            exponent -= after_point ? 1 : 0;
-        }
+bool read_micrometres(float diameter_mm, micrometres& result) {
+    printed_number printed;
+    if (!read_printed(diameter_mm, printed)) {
+        return false;
     }
-    if (c == text || digits == 0) {
-        return false;  // "-...", "inf", "nan", "0"
-    }
-    if (*c == 'e') {
-        const bool negative = c[1] == '-';
-        int written = 0;
-        for (c += 2; *c >= '0' && *c <= '9'; ++c) {
-            written = written * 10 + (*c - '0');
-        }
-        exponent += negative ? -written : written;
-    }
+    const int exponent = printed.exponent + 3;  // mm to micrometres
     if (exponent >= 0) {
         if (exponent > largest_power) {
             return false;
         }
-        result = {digits * powers_of_ten[exponent], 0};  // below 10^6 * 10^12
+        result = {printed.digits * powers_of_ten[exponent], 0};  // below 10^6 * 10^12
     } else {
-        result = {digits, -exponent};
+        result = {printed.digits, -exponent};
     }
     return true;
 }
@@ -82,12 +63,12 @@ bool at_most(micrometres diameter, int size) {
 
 // The smallest number of wires of `size` whose cross-sections together reach
 // that of the diameter: ceil(d^2 / size^2). 0 above 100 m.
-std::uint32_t wires_in_parallel(micrometres diameter, int size) {
+std::uint64_t wires_in_parallel(micrometres diameter, int size) {
     constexpr std::uint64_t limit = 100000000;  // 100 m in micrometres
     // A fraction of a micrometre has at most six digits in all (numerator
-    // below 10^6, scale at most 2 above the largest size); whole micrometres
-    // are at most 10^8 here. Either way the square stays below 2^64, and the
-    // count below 10^16 / 5000^2, within 32 bits.
+    // below 10^6, scale at most 2 above the smallest size it meets, 0.560 mm);
+    // whole micrometres are at most 10^8 here. Either way the square stays
+    // below 2^64.
     if (diameter.scale == 0 && diameter.numerator > limit) {
         return 0;
     }
@@ -95,7 +76,7 @@ std::uint32_t wires_in_parallel(micrometres diameter, int size) {
     const auto scale = static_cast<std::size_t>(diameter.scale);
     const std::uint64_t unit = static_cast<std::uint64_t>(size) * static_cast<std::uint64_t>(size) *
                                powers_of_ten[2 * scale];
-    return static_cast<std::uint32_t>((square + unit - 1) / unit);
+    return (square + unit - 1) / unit;
 }
 
 // The index of the smallest size at or above the diameter, with count 1; or
@@ -112,7 +93,9 @@ choice_index choose(micrometres diameter, const int (&sizes)[size_count]) {
             return {i, 1};
         }
     }
-    return {size_count - 1, wires_in_parallel(diameter, sizes[size_count - 1])};
+    // Of the largest sizes (5 mm and more), 100 m need fewer than 2^32.
+    return {size_count - 1,
+            static_cast<std::uint32_t>(wires_in_parallel(diameter, sizes[size_count - 1]))};
 }
 
 size_text text_of(const char* characters) {
@@ -126,10 +109,8 @@ size_text text_of(const char* characters) {
 }  // namespace
 
 standard_wire choose_standard_wire(float diameter_mm) {
-    // The exponent's width does not change the value the text stands for.
-    const number_text shown = format_number(diameter_mm, 3);
     micrometres diameter;
-    if (!read_micrometres(shown.c_str(), diameter)) {
+    if (!read_micrometres(diameter_mm, diameter)) {
         return {};
     }
     const choice_index metric = choose(diameter, metric_sizes);
@@ -142,6 +123,21 @@ standard_wire choose_standard_wire(float diameter_mm) {
         wire.awg = {awg_thinnest - static_cast<int>(awg.index), awg.count};
     }
     return wire;
+}
+
+wire_strands choose_strands(float diameter_mm) {
+    micrometres diameter;
+    if (!read_micrometres(diameter_mm, diameter) || at_most(diameter, strand_micrometres)) {
+        return {};
+    }
+    constexpr std::uint64_t most_strands = 10000;
+    const std::uint64_t metric = wires_in_parallel(diameter, strand_micrometres);
+    if (metric == 0 || metric > most_strands) {
+        return {};
+    }
+    // AWG 23 is the thicker strand: never more of it than of 0.560 mm.
+    return {static_cast<std::uint32_t>(metric),
+            static_cast<std::uint32_t>(wires_in_parallel(diameter, strand_awg_micrometres))};
 }
 
 size_text metric_size_text(int micrometres_value) {

@@ -41,6 +41,29 @@ struct standard_wire {
 
 standard_wire choose_standard_wire(float diameter_mm);
 
+// Thin wires in parallel, for a diameter above 0.560 mm: at about 50 kHz
+// the current flows near a wire's surface (the skin depth of copper is
+// 0.296 mm at 20 degrees C), so a wire much thicker than twice that wastes
+// copper and heats. 0.560 mm is the largest standard size not above 0.592
+// mm, AWG 23 (0.573 mm) its gauge counterpart. The count of each is the
+// smallest whose cross-sections together reach the computed one,
+// ceil(d^2 / size^2) with d as printed (exactly, in integers).
+//
+//   1.382   -> 7 x 0.560 mm, 6 x AWG 23     0.560 -> none (a single wire)
+//   6.18048 -> 122 x 0.560 mm, 117 x AWG 23
+// None (both counts 0) at or below 0.560 mm, for no diameter (0, -1, inf,
+// nan) and above 10 000 strands.
+constexpr int strand_micrometres = 560;
+constexpr int strand_gauge = 23;
+constexpr int strand_awg_micrometres = 573;
+
+struct wire_strands {
+    std::uint32_t metric_count = 0;
+    std::uint32_t awg_count = 0;
+};
+
+wire_strands choose_strands(float diameter_mm);
+
 // A size as wire tables write it: a metric size in mm with three decimals
 // and a point ("0.400", "5.000"), a gauge as a number or in noughts ("26",
 // "0", "00", "0000"). Zero-terminated, held by value.

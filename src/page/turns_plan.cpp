@@ -1,0 +1,184 @@
+#include "turns_plan.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "printed_number.h"
+
+namespace {
+
+constexpr std::uint64_t primary_volts = 160;
+
+// A positive finite float as significand x 2^exponent, the significand odd.
+struct binary_value {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+binary_value unpack(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    const std::uint32_t fraction = bits & 0x7FFFFF;
+    binary_value result = biased == 0 ? binary_value{fraction, -149}
+                                      : binary_value{fraction | 0x800000, biased - 150};
+    while (result.significand % 2 == 0) {
+        result.significand /= 2;
+        ++result.exponent;
+    }
+    return result;
+}
+
+// numerator x 2^shift / denominator, exactly, as whole + remainder / divisor.
+// `beyond` when the whole part would exceed `limit` or the divisor would not
+// fit in 53 bits (then nothing else is set). The numerator stays below 2^62
+// and the denominator is not zero.
+struct quotient {
+    std::uint64_t whole = 0;
+    std::uint64_t remainder = 0;
+    std::uint64_t divisor = 1;
+    bool beyond = false;
+};
+
+quotient divide(std::uint64_t numerator, int shift, std::uint64_t denominator,
+                std::uint64_t limit) {
+    constexpr std::uint64_t widest_divisor = std::uint64_t{1} << 53;
+    quotient result;
+    for (; shift < 0; ++shift) {
+        denominator *= 2;
+        if (denominator >= widest_divisor) {
+            result.beyond = true;
+            return result;
+        }
+    }
+    if (denominator >= widest_divisor) {
+        result.beyond = true;
+        return result;
+    }
+    // Long division, one bit of the shift at a time: the remainder stays
+    // below the divisor, so doubling it never overflows.
+    std::uint64_t whole = numerator / denominator;
+    std::uint64_t remainder = numerator % denominator;
+    for (; whole <= limit && shift > 0; --shift) {
+        whole *= 2;
+        remainder *= 2;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++whole;
+        }
+    }
+    if (whole > limit) {
+        result.beyond = true;
+        return result;
+    }
+    result.whole = whole;
+    result.remainder = remainder;
+    result.divisor = denominator;
+    return result;
+}
+
+// The nearest whole number, a half up; 0 when beyond the limit.
+std::uint64_t nearest(const quotient& q, std::uint64_t limit) {
+    if (q.beyond) {
+        return 0;
+    }
+    const std::uint64_t rounded = q.whole + (2 * q.remainder >= q.divisor ? 1 : 0);
+    return rounded <= limit ? rounded : 0;
+}
+
+// (q - 1) x 1000, rounded to nearest, a half away from zero.
+int tenths_of_percent_above_one(const quotient& q) {
+    const std::uint64_t scaled = 1000 * q.remainder;  // remainder < 2^53 / 1000 here
+    const auto fraction = static_cast<std::int64_t>(scaled / q.divisor);
+    const std::uint64_t rest = scaled % q.divisor;
+    const std::int64_t below = 1000 * static_cast<std::int64_t>(q.whole) - 1000 + fraction;
+    std::int64_t rounded = below;
+    if (rest != 0) {
+        if (below >= 0) {
+            rounded = below + (2 * rest >= q.divisor ? 1 : 0);
+        } else {
+            rounded = below + 1 - (2 * (q.divisor - rest) >= q.divisor ? 1 : 0);
+        }
+    }
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage) {
+    printed_number primary_printed;
+    printed_number secondary_printed;
+    if (!read_printed(primary_turns, primary_printed) ||
+        !read_printed(secondary_turns, secondary_printed) || !(secondary_voltage > 0.0F) ||
+        !std::isfinite(secondary_voltage)) {
+        return {};
+    }
+    // Never fewer primary turns than computed: the flux density stays.
+    const std::uint64_t primary_least = printed_ceiling(primary_printed, most_turns);
+    if (primary_least == 0) {
+        return {};
+    }
+    const binary_value volts = unpack(secondary_voltage);
+    std::uint64_t primary = 0;
+    std::uint64_t secondary = 0;
+    if (secondary_voltage <= static_cast<float>(primary_volts)) {
+        secondary = printed_ceiling(secondary_printed, most_turns);
+        // secondary x 160 / U = 160 secondary x 2^-e / m
+        primary = nearest(
+            divide(primary_volts * secondary, -volts.exponent, volts.significand, most_turns),
+            most_turns);
+        if (secondary == 0 || primary == 0) {
+            return {};
+        }
+        primary = primary < primary_least ? primary_least : primary;
+    } else {
+        primary = primary_least;
+        // primary x U / 160 = primary m x 2^e / 160; at least one turn.
+        const quotient exact =
+            divide(primary * volts.significand, volts.exponent, primary_volts, most_turns);
+        secondary = nearest(exact, most_turns);
+        if (exact.beyond || (secondary == 0 && exact.whole != 0)) {
+            return {};
+        }
+        secondary = secondary == 0 ? 1 : secondary;
+    }
+
+    turns_plan plan;
+    plan.planned = true;
+    plan.primary_turns = static_cast<std::uint32_t>(primary);
+    plan.secondary_turns = static_cast<std::uint32_t>(secondary);
+
+    // 160 secondary / primary to six significant digits: scaled by powers
+    // of ten into [10^5, 10^6), both sides below 10^13.
+    std::uint64_t numerator = primary_volts * secondary;
+    std::uint64_t denominator = primary;
+    int exponent = 0;
+    while (numerator < 100000 * denominator) {
+        numerator *= 10;
+        --exponent;
+    }
+    while (numerator >= 1000000 * denominator) {
+        denominator *= 10;
+        ++exponent;
+    }
+    std::uint64_t digits = numerator / denominator;
+    const std::uint64_t remainder = numerator % denominator;
+    if (2 * remainder > denominator || (2 * remainder == denominator && digits % 2 != 0)) {
+        ++digits;
+    }
+    if (digits == 1000000) {
+        digits = 100000;
+        ++exponent;
+    }
+    plan.voltage_digits = static_cast<std::uint32_t>(digits);
+    plan.voltage_exponent = exponent;
+
+    // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
+    const quotient ratio =
+        divide(primary_volts * secondary, -volts.exponent, primary * volts.significand, most_turns);
+    if (ratio.beyond) {
+        return {};
+    }
+    plan.difference_tenths = tenths_of_percent_above_one(ratio);
+    return plan;
+}
