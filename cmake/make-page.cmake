@@ -231,7 +231,7 @@ if(DEFINED SITE)
   string(SHA256 build_hash "${fingerprint}")
   string(SUBSTRING "${build_hash}" 0 16 build_hash)
   file(READ ${WEB_DIR}/service_worker.js worker)
-  string(REPLACE "@CACHE_NAME@" "winding-calculator-${build_hash}" worker "${worker}")
+  string(REPLACE "@BUILD@" "${build_hash}" worker "${worker}")
   string(REPLACE "@FILES@\n" "${file_list}" worker "${worker}")
   file(WRITE ${SITE}/service_worker.js "${worker}")
 

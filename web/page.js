@@ -3,6 +3,8 @@
   const fieldIds = ["power", "core_area", "secondary_voltage"];
   const resultIds = ["primary_wire_diameter", "secondary_wire_diameter", "primary_turns", "secondary_turns"];
   const wireIds = ["primary_wire_standard", "secondary_wire_standard"];
+  const strandIds = ["primary_wire_strands", "secondary_wire_strands"];
+  const planIds = ["primary_turns_wound", "secondary_turns_wound", "wound_voltage"];
   // The module's answer_problem values, in order; too_long is the page's own.
   const problems = ["none", "empty", "not_a_number", "extra_characters", "not_positive", "too_large", "too_small"];
 
@@ -82,7 +84,13 @@
       byId(id + "_note").hidden = true;
     });
     wireIds.forEach((id) => showWire(id, -1));
+    strandIds.forEach((id) => showStrands(id, -1));
+    showPlan(false);
   }
+
+  // A text with its {placeholders} filled in.
+  const fill = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
+  const mark = (text) => (language === "pl" ? text.replace(".", ",") : text);
 
   // The standard wire to buy for result `index` (-1: none shown):
   // "drut nawojowy 0,400 mm (AWG 26)", with data-value="0.400" and
@@ -99,7 +107,6 @@
       return;
     }
     const words = texts[language];
-    const mark = (text) => (language === "pl" ? text.replace(".", ",") : text);
     let shown = words.wire_standard;
     if (metricCount === 1) {
       const size = moduleString(calculator.wire_metric_text(index));
@@ -118,6 +125,61 @@
     }
     element.textContent = shown;
     element.hidden = false;
+  }
+
+  // Thin wires in parallel for result `index` (-1: none shown):
+  // "lub 7 × 0,560 mm równolegle (6 × AWG 23): …", with data-count="7",
+  // data-value="0.560", data-awg-count="6" and data-awg="23".
+  function showStrands(id, index) {
+    const element = byId(id);
+    ["count", "value", "awgCount", "awg"].forEach((key) => delete element.dataset[key]);
+    const count = index < 0 ? 0 : calculator.strands_metric_count(index);
+    if (count === 0) {
+      element.textContent = "";
+      element.hidden = true;
+      return;
+    }
+    const awgCount = calculator.strands_awg_count(index);
+    const size = moduleString(calculator.strands_metric_text());
+    const gauge = moduleString(calculator.strands_awg_text());
+    Object.assign(element.dataset, { count: String(count), value: size, awgCount: String(awgCount), awg: gauge });
+    element.textContent = fill(texts[language].wire_strands,
+                               { count, size: mark(size), awg_count: awgCount, awg: gauge });
+    element.hidden = false;
+  }
+
+  // The whole turns to wind and the voltage they give, or why there are
+  // none; `planned` false hides all three.
+  function showPlan(computed) {
+    planIds.forEach((id) => {
+      const element = byId(id);
+      element.removeAttribute("data-value");
+      element.textContent = "";
+      element.hidden = true;
+    });
+    if (!computed) {
+      return;
+    }
+    const words = texts[language];
+    const [primary, secondary, voltage] = planIds.map(byId);
+    if (calculator.plan_turns() === 0) {
+      primary.textContent = words.no_plan;
+      primary.hidden = false;
+      return;
+    }
+    const decimalComma = language === "pl" ? 1 : 0;
+    [[primary, calculator.plan_primary_turns()], [secondary, calculator.plan_secondary_turns()]]
+      .forEach(([element, turns]) => {
+        element.dataset.value = String(turns);
+        element.textContent = fill(turns === 1 ? words.wound_turn : words.wound_turns, { turns });
+        element.hidden = false;
+      });
+    voltage.dataset.value = moduleString(calculator.plan_voltage_text());
+    voltage.textContent = fill(words.wound_voltage, {
+      voltage: moduleString(calculator.plan_voltage_readable(decimalComma)),
+      difference: moduleString(calculator.plan_difference_text(decimalComma)),
+    });
+    voltage.hidden = false;
   }
 
   function update() {
@@ -152,6 +214,8 @@
       note.hidden = !outside;
     });
     wireIds.forEach((id, index) => showWire(id, index));
+    strandIds.forEach((id, index) => showStrands(id, index));
+    showPlan(true);
   }
 
   // The page's address carries the answers as typed, and the language:

@@ -21,6 +21,7 @@
 #include "number_writer.h"
 #include "readable_number.h"
 #include "standard_wire.h"
+#include "turns_plan.h"
 #include "winding_formulas.h"
 
 #define PAGE_EXPORT(name) extern "C" __attribute__((export_name(name)))
@@ -40,6 +41,7 @@ float results[result_count];
 number_text console_text;
 readable_text shown_text;
 size_text wire_text;
+turns_plan plan;
 
 bool valid_field(int field) { return field >= 0 && field < field_count; }
 bool valid_result(int index) { return index >= 0 && index < result_count; }
@@ -49,6 +51,35 @@ float result_value(int index) { return valid_result(index) ? results[index] : 0.
 // Results 0 and 1 are wire diameters; the others have no wire.
 standard_wire wire_for(int index) {
     return index == 0 || index == 1 ? choose_standard_wire(results[index]) : standard_wire{};
+}
+
+wire_strands strands_for(int index) {
+    return index == 0 || index == 1 ? choose_strands(results[index]) : wire_strands{};
+}
+
+// The difference in percent from tenths, in the console's notation: "2.6",
+// "-0.5", "0.0" (no sign for zero).
+number_text percent_text(int tenths) {
+    number_text text{};
+    std::size_t n = 0;
+    unsigned magnitude = static_cast<unsigned>(tenths < 0 ? -tenths : tenths);
+    if (tenths < 0) {
+        text.characters[n++] = '-';
+    }
+    char whole[12];
+    std::size_t digits = 0;
+    for (unsigned rest = magnitude / 10;; rest /= 10) {
+        whole[digits++] = static_cast<char>('0' + rest % 10);
+        if (rest < 10) {
+            break;
+        }
+    }
+    while (digits > 0 && n < sizeof text.characters - 3) {
+        text.characters[n++] = whole[--digits];
+    }
+    text.characters[n++] = '.';
+    text.characters[n++] = static_cast<char>('0' + magnitude % 10);
+    return text;
 }
 
 }  // namespace
@@ -138,4 +169,65 @@ PAGE_EXPORT("wire_awg_text") const char* wire_awg_text(int index) {
     const wire_choice awg = wire_for(index).awg;
     wire_text = awg.count == 0 ? size_text{} : awg_text(awg.size);
     return wire_text.c_str();
+}
+
+// Strands for a wire diameter: how many 0.560 mm wires, and how many of
+// AWG 23, in parallel (0: none suggested), and the two sizes' texts.
+PAGE_EXPORT("strands_metric_count") int strands_metric_count(int index) {
+    return static_cast<int>(strands_for(index).metric_count);
+}
+
+PAGE_EXPORT("strands_awg_count") int strands_awg_count(int index) {
+    return static_cast<int>(strands_for(index).awg_count);
+}
+
+PAGE_EXPORT("strands_metric_text") const char* strands_metric_text() {
+    wire_text = metric_size_text(strand_micrometres);
+    return wire_text.c_str();
+}
+
+PAGE_EXPORT("strands_awg_text") const char* strands_awg_text() {
+    wire_text = awg_text(strand_gauge);
+    return wire_text.c_str();
+}
+
+// The whole turns to wind for the last results: 1 when there is a plan.
+PAGE_EXPORT("plan_turns") int plan_whole_turns() {
+    plan = plan_turns(results[2], results[3], answers[2]);
+    return plan.planned ? 1 : 0;
+}
+
+PAGE_EXPORT("plan_primary_turns") int plan_primary_turns() {
+    return static_cast<int>(plan.primary_turns);
+}
+
+PAGE_EXPORT("plan_secondary_turns") int plan_secondary_turns() {
+    return static_cast<int>(plan.secondary_turns);
+}
+
+// The voltage the whole turns give, as the console would print it ("12.3077").
+PAGE_EXPORT("plan_voltage_text") const char* plan_voltage_text() {
+    console_text =
+        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits);
+    return console_text.c_str();
+}
+
+// The same for people, and its difference from the typed voltage in percent
+// with one decimal and a sign ("+2,6", "−0,5", "0,0").
+PAGE_EXPORT("plan_voltage_readable") const char* plan_voltage_readable(int decimal_comma) {
+    const number_text text =
+        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits);
+    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    return shown_text.c_str();
+}
+
+PAGE_EXPORT("plan_difference_text") const char* plan_difference_text(int decimal_comma) {
+    const number_text text = percent_text(plan.difference_tenths);
+    const readable_text readable = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    // "+" and the readable text, which is far shorter than the buffer.
+    shown_text = {};
+    shown_text.characters[0] = '+';
+    const std::size_t start = plan.difference_tenths > 0 ? 1 : 0;
+    std::memcpy(shown_text.characters + start, readable.characters, sizeof readable.characters - 1);
+    return shown_text.c_str();
 }

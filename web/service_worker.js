@@ -1,13 +1,33 @@
 // Keeps the calculator working with no network once it has been visited:
-// every file of its folder in one cache, named after the build's content.
-// Answers from that cache first; a new build on the host brings a new cache
-// name, so the browser installs this worker anew at the next visit while
-// online, and the old cache is deleted once the new one is complete.
+// every file of its folder in one cache, named after the folder (the
+// worker's scope) and the build's content. Answers from that cache first; a
+// new build on the host brings a new cache name, so the browser installs
+// this worker anew at the next visit while online, and the folder's old
+// cache is deleted once the new one is complete. Other copies of the site
+// on the same host (another folder, another build) keep their caches.
 // Requests for anything outside the folder are left to the browser.
 "use strict";
 
-const cacheName = "@CACHE_NAME@";
-const cachePrefix = "winding-calculator-";
+const build = "@BUILD@";
+const cachePrefix = "winding-calculator ";
+const scopePrefix = `${cachePrefix}${self.registration.scope} `;
+const cacheName = scopePrefix + build;
+// Builds before the folder was in the name: "winding-calculator-<build>".
+const unscopedCache = /^winding-calculator-[0-9a-f]{16}$/;
+
+// Ours to delete: an older build's cache for this folder; under the older
+// naming, one that holds this folder's own address.
+function olderCacheOfThisFolder(name) {
+  if (name.startsWith(scopePrefix)) {
+    return Promise.resolve(name !== cacheName);
+  }
+  if (!unscopedCache.test(name)) {
+    return Promise.resolve(false);
+  }
+  return caches.open(name)
+    .then((cache) => cache.match(self.registration.scope))
+    .then((response) => response !== undefined);
+}
 const files = [
 @FILES@
 ];
@@ -24,9 +44,8 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names
-        .filter((name) => name.startsWith(cachePrefix) && name !== cacheName)
-        .map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.map((name) => olderCacheOfThisFolder(name)
+        .then((older) => older && caches.delete(name)))))
       .then(() => self.clients.claim()),
   );
 });

@@ -4,7 +4,7 @@
 // screen reader get: the console's texts in data-value, the shown texts, the
 // messages at the fields, the language switch, the keyboard order and a
 // phone-sized screen without sideways scrolling; the standard wire under each
-// diameter; the answers in the address (typed, opened from a link, copied);
+// diameter, thin strands in parallel and the whole turns to wind; the answers in the address (typed, opened from a link, copied);
 // one printed A4 page with what matters; axe-core finds no violation
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
@@ -116,6 +116,32 @@ try {
     { value: "0.400", awg: "26", text: `drut nawojowy 0,400${nbsp}mm (AWG${nbsp}26)` },
     { value: "1.400", awg: "15", text: `drut nawojowy 1,400${nbsp}mm (AWG${nbsp}15)` },
   ]), JSON.stringify(await wireState()), "worked example: the standard wires");
+  async function planState() {
+    return page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "wound_voltage",
+                                "primary_wire_strands", "secondary_wire_strands"].map((id) => {
+      const element = document.getElementById(id);
+      return [element.hidden ? null : element.textContent, { ...element.dataset }];
+    }));
+  }
+  const workedPlan = (language) => JSON.stringify([
+    [language === "pl" ? `nawiń 13${nbsp}zw.` : "wind 13 turns", { value: "13" }],
+    [language === "pl" ? `nawiń 1${nbsp}zw.` : "wind 1 turn", { value: "1" }],
+    [language === "pl" ? `daje 12,3077${nbsp}V (+2,6${nbsp}%)` : `gives 12.3077${nbsp}V (+2.6%)`,
+     { value: "12.3077" }],
+    [null, {}],
+    [language === "pl"
+      ? `lub 7 × 0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie przy powierzchni drutu`
+      : `or 7 × 0.560${nbsp}mm in parallel (6 × AWG${nbsp}23): at about 50${nbsp}kHz the current flows near the wire's surface`,
+     { count: "7", value: "0.560", awgCount: "6", awg: "23" }],
+  ]);
+  checkEqual(workedPlan("pl"), JSON.stringify(await planState()),
+             "worked example: whole turns, their voltage and the secondary's strands");
+  await typeInto("core_area", "0,971");
+  const plan971 = (await planState()).slice(0, 3);
+  checkEqual(JSON.stringify([[`nawiń 67${nbsp}zw.`, { value: "67" }], [`nawiń 5${nbsp}zw.`, { value: "5" }],
+                             [`daje 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
+             JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
+  await typeInto("core_area", "10");
   checkEqual("#power=100&core_area=10&secondary_voltage=12", await page.evaluate(() => location.hash),
              "typing puts the answers in the address");
   checkEqual(historyBefore, await page.evaluate(() => history.length),
@@ -142,6 +168,10 @@ try {
   checkEqual(`\u221e${nbsp}zw.`, state[2].text, "tiny core: primary_turns text");
   check(await page.$eval("#primary_turns_note", (e) => !e.hidden && e.textContent.length > 0),
         "tiny core: a note that the answers lie outside the range");
+  const noPlan = await planState();
+  check(noPlan[0][0] && noPlan[0][0].length > 20 && noPlan.slice(1, 3).every(([text]) => text === null) &&
+        noPlan.slice(0, 3).every(([, data]) => data.value === undefined),
+        `tiny core: no whole turns, a note instead (${JSON.stringify(noPlan.slice(0, 3))})`);
   checkEqual(true, await page.$eval("#primary_wire_diameter_note", (e) => e.hidden), "no note on a normal result");
   await typeInto("core_area", "0,00001");
   state = await resultState();
@@ -180,7 +210,7 @@ try {
     name: svg.getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
   }));
   check(picture.width > 200, `the core's picture is shown (${picture.width} px wide)`);
-  checkEqual("Rdzeń E-I z przodu i z boku", picture.name[0], "the picture's text alternative");
+  checkEqual("Ferrytowy rdzeń E z przodu i z boku", picture.name[0], "the picture's text alternative");
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-core.png"), fullPage: true });
   await typeInto("core_area", "x");
   const widths = await page.evaluate(() => ({
@@ -198,6 +228,7 @@ try {
   await checkWorkedExample("in English", [`0.378475${nbsp}mm`, `1.382${nbsp}mm`, `5.3${nbsp}turns`,
                                           `0.3975${nbsp}turns`]);
   checkEqual(`winding wire 0.400${nbsp}mm (AWG${nbsp}26)`, (await wireState())[0].text, "English: the wire");
+  checkEqual(workedPlan("en"), JSON.stringify(await planState()), "English: whole turns and strands");
   checkEqual("#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", await page.evaluate(() => location.hash),
              "the language in the address");
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-en.png"), fullPage: true });
@@ -262,6 +293,7 @@ try {
     checkEqual(lang, await page.$eval("html", (html) => html.lang), `link ${fragment}: the language`);
     checkEqual(label, await page.$eval("label[for=power]", (e) => e.textContent), `link ${fragment}: a label`);
     await checkWorkedExample(`link ${fragment}`, null);
+    checkEqual(workedPlan(lang), JSON.stringify(await planState()), `link ${fragment}: the same plan`);
   }
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=abc&core_area=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&secondary_voltage=0`,
@@ -294,6 +326,8 @@ try {
     for (const text of ["Kalkulator uzwojeń transformatora", "100", "W", "10", "cm²", "12", "V",
                         "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
                         "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
+                        "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
+                        "daje 12,3077 V (+2,6 %)",
                         "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }

@@ -4,7 +4,9 @@
 // reload; with the host stopped and the browser offline, a reload still
 // gives the worked example; after the folder is replaced by a build with a
 // changed page, the next visit online shows the new version; nothing is
-// requested outside the folder, by the page or by its worker.
+// requested outside the folder, by the page or by its worker; a second copy
+// of the site, another build in another folder of the same host, leaves the
+// first one's cache alone, so the first still works offline.
 //
 // Usage: node site_test.mjs SITE_DIR MAKE_PAGE_ARGS_JSON [chromium]
 //   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
@@ -29,7 +31,10 @@ const path = "/tools/uzwojenia/";
 const scratch = mkdtempSync(join(tmpdir(), "winding-site-"));
 const served = join(scratch, "served");
 cpSync(siteDir, served, { recursive: true });
-const host = await startStaticHost({ folder: served, path });
+const otherPath = "/tools/uzwojenia-test/";
+const otherServed = join(scratch, "served-test");
+cpSync(siteDir, otherServed, { recursive: true });
+const host = await startStaticHost({ folder: served, path, more: [{ folder: otherServed, path: otherPath }] });
 const profile = join(scratch, "profile");
 const browser = await launchChromium(chromium, profile);
 
@@ -89,9 +94,10 @@ try {
 
   // A new build of the page on the host: the next visit shows it.
   const before = await page.$eval("footer", (footer) => footer.textContent);
-  execFileSync(makePage.cmake, [`-DWEB_DIR=${makePage.web}`, `-DMODULE=${makePage.module}`,
-                                "-DVERSION=0.0.0-next", `-DSITE=${served}`, "-P", makePage.script],
-               { stdio: "inherit" });
+  const build = (version, folder) => execFileSync(
+    makePage.cmake, [`-DWEB_DIR=${makePage.web}`, `-DMODULE=${makePage.module}`, `-DVERSION=${version}`,
+                     `-DSITE=${folder}`, "-P", makePage.script], { stdio: "inherit" });
+  build("0.0.0-next", served);
   await page.goto(host.url, { waitUntil: "load" });
   try {
     await page.waitForFunction(() => document.querySelector("footer").textContent.includes("0.0.0-next"),
@@ -109,6 +115,39 @@ try {
   checkEqual([], outsideOnHost, "requests to the host outside the folder");
   check(host.requests().some((requestPath) => requestPath === `${path}service_worker.js`),
         "the worker's script was requested");
+
+  // Another build in another folder of the same host, visited online: the
+  // first folder's page stays in a cache and still works offline.
+  build("0.0.0-test", otherServed);
+  const otherUrl = host.origin + otherPath;
+  await page.goto(otherUrl, { waitUntil: "load" });
+  await ready();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.reload({ waitUntil: "load" });
+  await ready();
+  check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+        "the second copy's worker controls its page");
+  await workedExample("the second copy");
+  await host.stop();
+  await page.setOfflineMode(true);
+  try {
+    await page.goto(host.url, { waitUntil: "load" });
+    await workedExample("the first copy offline, after the second was visited");
+  } catch (error) {
+    check(false, `the first copy opens offline after the second was visited (${error.message})`);
+  }
+  const firstKept = await page.evaluate(async (firstUrl) => {
+    for (const name of await caches.keys()) {
+      if (await (await caches.open(name)).match(firstUrl)) {
+        return true;
+      }
+    }
+    return false;
+  }, host.url);
+  check(firstKept, "the first copy's page is still in a cache");
+  checkEqual(2, (await page.evaluate(() => caches.keys())).length, "one cache for each copy");
+  await page.setOfflineMode(false);
+
   checkEqual([], pageErrors, "script errors");
 } finally {
   await browser.close();

@@ -5,6 +5,9 @@
 //
 //   const host = await startStaticHost({ folder, path: "/tools/uzwojenia/" });
 //   host.url        -> "http://127.0.0.1:PORT/tools/uzwojenia/"
+//   more copies on the same host (the same origin), each at its own path:
+//   startStaticHost({ folder, path, more: [{ folder: other, path: "/tools/uzwojenia-test/" }] })
+//   host.origin     -> "http://127.0.0.1:PORT"
 //   host.requests() -> the paths requested so far, from nginx's access log
 //   await host.stop(); await host.start();   (the same port again)
 //   await host.close();                      (stopped, scratch folder gone)
@@ -35,7 +38,7 @@ function answers(port) {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-export async function startStaticHost({ folder, path, nginx = "/usr/sbin/nginx" }) {
+export async function startStaticHost({ folder, path, more = [], nginx = "/usr/sbin/nginx" }) {
   const scratch = mkdtempSync(join(tmpdir(), "winding-host-"));
   const port = await freePort();
   const log = join(scratch, "access.log");
@@ -69,16 +72,17 @@ http {
   server {
     listen 127.0.0.1:${port};
     server_name localhost;
-    location ${path} {
-      alias ${folder}/;
+${[{ folder, path }, ...more].map((site) => `    location ${site.path} {
+      alias ${site.folder}/;
     }
-  }
+`).join("")}  }
 }
 `);
   let server = null;
   let errors = "";
   const host = {
     url: `http://127.0.0.1:${port}${path}`,
+    origin: `http://127.0.0.1:${port}`,
     async start() {
       server = spawn(nginx, ["-p", scratch, "-c", config, "-e", join(scratch, "error.log")],
                      { stdio: ["ignore", "ignore", "pipe"] });
