@@ -1,7 +1,8 @@
 # Unpacks the one Windows .zip in PACKAGE_DIR into SCRATCH and checks that it
 # holds exactly one folder with the .exe, the web page and the three texts,
 # each text with CR LF line ends only; that it is listed in SHA256SUMS beside
-# it; and that the .exe keeps high-entropy ASLR, ASLR and DEP (OBJDUMP).
+# it (and the .msi beside it, if any); and that the .exe keeps high-entropy
+# ASLR, ASLR and DEP (OBJDUMP).
 # Run as: cmake -DPACKAGE_DIR=... -DSCRATCH=... -DOBJDUMP=... -P check-zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/check-checksum.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/check-hardening.cmake)
@@ -33,6 +34,11 @@ if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "expected exactly: ${expected}")
 endif()
 winding_check_checksum(${packages})
+# The installer made from it, when the tools for it were there.
+string(REGEX REPLACE "\\.zip$" ".msi" installer ${packages})
+if(EXISTS ${installer})
+  winding_check_checksum(${installer})
+endif()
 winding_check_pe(${SCRATCH}/${folder}/winding_calculator.exe)
 
 foreach(text CZYTAJ.TXT LICENSE.TXT README.TXT)

@@ -13,6 +13,46 @@ if(WIN32)
   configure_file(packaging/windows/version.rc.in version.rc @ONLY)
   target_sources(winding_calculator PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
 
+  # The calculator's icon, in Explorer, the Start menu and the list of
+  # installed programs: an .ico with the usual sizes made from the page's
+  # SVG by rsvg-convert (Debian: librsvg2-bin) and icotool (icoutils); the
+  # 256-pixel image stored as PNG, as Windows takes it.
+  find_program(WINDING_RSVG_CONVERT rsvg-convert)
+  find_program(WINDING_ICOTOOL icotool)
+  if(WINDING_RSVG_CONVERT AND WINDING_ICOTOOL)
+    set(WINDING_ICON ${CMAKE_CURRENT_BINARY_DIR}/winding_calculator.ico)
+    set(icon_source ${PROJECT_SOURCE_DIR}/web/icon.svg)
+    set(make_sizes)
+    set(icon_images)
+    foreach(size 16 24 32 48 64 256)
+      set(image icon/${size}.png)
+      list(APPEND make_sizes COMMAND ${WINDING_RSVG_CONVERT} -w ${size} -h ${size} -o ${image}
+                             ${icon_source})
+      if(size EQUAL 256)
+        list(APPEND icon_images --raw=${image})
+      else()
+        list(APPEND icon_images ${image})
+      endif()
+    endforeach()
+    add_custom_command(OUTPUT ${WINDING_ICON}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory icon
+                       ${make_sizes}
+                       COMMAND ${WINDING_ICOTOOL} -c -o ${WINDING_ICON} ${icon_images}
+                       DEPENDS ${icon_source}
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       VERBATIM)
+    file(CONFIGURE OUTPUT icon.rc CONTENT "1 ICON \"${WINDING_ICON}\"\n")
+    target_sources(winding_calculator PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/icon.rc)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/icon.rc
+                                PROPERTIES OBJECT_DEPENDS ${WINDING_ICON})
+    # For the installer, made after the .zip (cmake/make-msi.cmake).
+    set(CPACK_WINDING_ICON ${WINDING_ICON})
+    set(CPACK_WINDING_SOURCE_DATE_EPOCH ${WINDING_SOURCE_DATE_EPOCH})
+  else()
+    message(WARNING "rsvg-convert or icotool was not found (Debian: apt-get install librsvg2-bin "
+                    "icoutils): the .exe has no icon, and no installer is made.")
+  endif()
+
   install(TARGETS winding_calculator RUNTIME DESTINATION .)
   foreach(text CZYTAJ.TXT README.TXT)
     configure_file(packaging/windows/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
@@ -126,6 +166,11 @@ endif()
 configure_file(cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write-checksums.cmake)
+if(WIN32 AND CPACK_WINDING_ICON)
+  # The .msi beside the .zip, listed in SHA256SUMS with it.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/make-msi.cmake
+                               ${CPACK_POST_BUILD_SCRIPTS})
+endif()
 
 set(CPACK_PACKAGE_NAME winding-calculator)
 set(CPACK_PACKAGE_VENDOR "the winding_calculator authors")

@@ -1,9 +1,10 @@
 # Run by cpack after it has packed (CPACK_POST_BUILD_SCRIPTS): writes
-# SHA256SUMS in the package folder, one line for each .deb and .zip there
+# SHA256SUMS in the package folder, one line for each .deb, .zip and .msi there
 # (the packages of every build that packs into it), in sha256sum's format, so
 # that `sha256sum -c SHA256SUMS` checks a download. The packages just made
 # are still in cpack's scratch folder (CPACK_PACKAGE_FILES) at this point.
-file(GLOB earlier ${CPACK_PACKAGE_DIRECTORY}/*.deb ${CPACK_PACKAGE_DIRECTORY}/*.zip)
+file(GLOB earlier ${CPACK_PACKAGE_DIRECTORY}/*.deb ${CPACK_PACKAGE_DIRECTORY}/*.zip
+     ${CPACK_PACKAGE_DIRECTORY}/*.msi)
 set(names "")
 foreach(package ${earlier} ${CPACK_PACKAGE_FILES})
   get_filename_component(name ${package} NAME)
