@@ -7,6 +7,17 @@
   const planIds = ["primary_turns_wound", "secondary_turns_wound", "wound_voltage"];
   // The module's answer_problem values, in order; too_long is the page's own.
   const problems = ["none", "empty", "not_a_number", "extra_characters", "not_positive", "too_large", "too_small"];
+  // The core's measuring aid: its dimensions in the module's order, and
+  // which of them each shape needs.
+  const dimensionIds = ["leg_width", "core_depth", "window_width", "window_height", "leg_diameter",
+                        "outer_diameter", "inner_diameter", "ring_height"];
+  const shapes = ["e", "round", "ring"];
+  const shapeDimensions = {
+    e: ["leg_width", "core_depth", "window_width", "window_height"],
+    round: ["leg_diameter", "window_width", "window_height"],
+    ring: ["outer_diameter", "inner_diameter", "ring_height"],
+  };
+  const innerNotBelowOuter = 100;
 
   // The two languages' texts, put into the page as data when it is built.
   const texts = JSON.parse(document.getElementById("texts").textContent);
@@ -41,15 +52,18 @@
   }
 
   // The module reads the field's text; the page only passes it on.
-  function checkField(index, text) {
+  function checkText(check, index, text) {
     const capacity = calculator.answer_capacity();
     const buffer = new Uint8Array(calculator.memory.buffer, calculator.answer_buffer(), capacity);
     const { read, written } = encoder.encodeInto(text, buffer);
     if (read < text.length) {
       return "too_long";
     }
-    return problems[calculator.check_answer(index, written)] || "not_a_number";
+    const problem = check(index, written);
+    return problem === innerNotBelowOuter ? "inner_not_below_outer" : problems[problem] || "not_a_number";
   }
+  const checkField = (index, text) => checkText(calculator.check_answer, index, text);
+  const checkDimension = (index, text) => checkText(calculator.check_dimension, index, text);
 
   function showFieldProblem(id, problem) {
     const field = byId(id + "_field");
@@ -71,7 +85,8 @@
     const prefix = document.createElement("span");
     prefix.className = "visually-hidden";
     prefix.textContent = words.error_prefix;
-    message.replaceChildren(prefix, document.createTextNode(words.errors[id][problem]));
+    const messages = words.errors[id] || words.errors.dimension;
+    message.replaceChildren(prefix, document.createTextNode(messages[problem]));
     message.hidden = false;
   }
 
@@ -86,6 +101,7 @@
     wireIds.forEach((id) => showWire(id, -1));
     strandIds.forEach((id) => showStrands(id, -1));
     showPlan(false);
+    showFill(false);
   }
 
   // A text with its {placeholders} filled in.
@@ -182,10 +198,86 @@
     voltage.hidden = false;
   }
 
+  const coreShape = () => byId("core_shape").value;
+
+  // Only the chosen shape's dimensions and picture are shown.
+  function showShape() {
+    const needed = shapeDimensions[coreShape()];
+    dimensionIds.forEach((id) => { byId(id + "_field").hidden = !needed.includes(id); });
+    document.querySelectorAll(".core-picture").forEach((picture) => {
+      picture.toggleAttribute("hidden", picture.dataset.shape !== coreShape());  // SVG: no .hidden
+    });
+  }
+
+  // The measuring aid: the chosen shape's dimensions checked (messages only
+  // for those typed), the cross-section and the window when all are usable.
+  // Returns whether the window is known.
+  function updateCore() {
+    const words = texts[language];
+    const needed = shapeDimensions[coreShape()];
+    let allUsable = true;
+    let anyShown = false;
+    dimensionIds.forEach((id, index) => {
+      const problem = checkDimension(index, byId(id).value);
+      if (!needed.includes(id)) {
+        showFieldProblem(id, "none");
+        return;
+      }
+      allUsable = allUsable && problem === "none";
+      const shown = touched.has(id) ? problem : "none";
+      anyShown = anyShown || shown !== "none";
+      showFieldProblem(id, shown);
+    });
+    calculator.set_core_shape(shapes.indexOf(coreShape()));
+    const known = allUsable && calculator.measure_core() !== 0;
+    const area = byId("core_area_from_size");
+    const windowArea = byId("window_area");
+    const status = byId("core_aid_status");
+    [area, windowArea].forEach((element) => element.removeAttribute("data-value"));
+    byId("core_help").classList.toggle("measured", known);
+    area.hidden = !known;
+    windowArea.hidden = !known;
+    byId("use_core_area").hidden = !known;
+    status.hidden = known;
+    if (!known) {
+      status.textContent = anyShown ? words.core_aid_correct : words.core_aid_waiting;
+      return false;
+    }
+    const decimalComma = language === "pl" ? 1 : 0;
+    area.dataset.value = moduleString(calculator.core_area_text());
+    area.textContent = fill(words.core_area_from_size,
+                            { area: moduleString(calculator.core_area_readable(decimalComma)) });
+    windowArea.dataset.value = moduleString(calculator.window_area_text());
+    windowArea.textContent = fill(words.window_area,
+                              { area: moduleString(calculator.window_area_readable(decimalComma)) });
+    return true;
+  }
+
+  // The windings' share of the core's window and whether they fit, for the
+  // results just shown; `computed` false hides it.
+  function showFill(computed) {
+    const element = byId("window_fill");
+    element.removeAttribute("data-value");
+    element.removeAttribute("data-fits");
+    if (!computed || calculator.fill_window() === 0) {
+      element.textContent = "";
+      element.hidden = true;
+      return;
+    }
+    const words = texts[language];
+    const fits = calculator.window_fill_fits() !== 0;
+    element.dataset.value = moduleString(calculator.window_fill_text(0));
+    element.dataset.fits = fits ? "yes" : "no";
+    const share = moduleString(calculator.window_fill_text(language === "pl" ? 1 : 0));
+    element.textContent = fill(fits ? words.window_fill_fits : words.window_fill_too_full, { share });
+    element.hidden = false;
+  }
+
   function update() {
     if (!calculator) {
       return;
     }
+    const coreKnown = updateCore();
     let allUsable = true;
     let anyShown = false;
     fieldIds.forEach((id, index) => {
@@ -216,11 +308,14 @@
     wireIds.forEach((id, index) => showWire(id, index));
     strandIds.forEach((id, index) => showStrands(id, index));
     showPlan(true);
+    showFill(coreKnown);
   }
 
-  // The page's address carries the answers as typed, and the language:
-  // #power=100&core_area=10&secondary_voltage=12&lang=en. Kept up to date
-  // without new history entries, so the address is always a link to share.
+  // The page's address carries the answers as typed, the core's shape and
+  // dimensions when any is typed, and the language:
+  // #power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40&…&lang=en.
+  // Kept up to date without new history entries, so the address is always a
+  // link to share.
   function writeLink() {
     const link = new URLSearchParams();
     fieldIds.forEach((id) => {
@@ -228,6 +323,11 @@
         link.set(id, byId(id).value);
       }
     });
+    const measured = shapeDimensions[coreShape()].filter((id) => byId(id).value !== "");
+    if (measured.length > 0) {
+      link.set("core_shape", coreShape());
+      measured.forEach((id) => link.set(id, byId(id).value));
+    }
     if (language !== "pl") {
       link.set("lang", language);
     }
@@ -249,6 +349,19 @@
         touched.add(id);
       }
     });
+    // The core's dimensions, for the shape the link names (E by default);
+    // the aid opens to show them.
+    const shape = shapes.includes(link.get("core_shape")) ? link.get("core_shape") : "e";
+    const linkedDimensions = shapeDimensions[shape].filter((id) => link.has(id));
+    if (linkedDimensions.length > 0 || link.has("core_shape")) {
+      byId("core_shape").value = shape;
+      linkedDimensions.forEach((id) => {
+        byId(id).value = link.get(id);
+        touched.add(id);
+      });
+      byId("core_help").open = true;
+      showShape();
+    }
     const linked = link.get("lang");
     if (linked && texts[linked] && linked !== language) {
       language = linked;
@@ -307,13 +420,25 @@
   });
   byId("copy_link").addEventListener("click", copyLink);
   byId("answers").addEventListener("submit", (event) => event.preventDefault());
-  fieldIds.forEach((id) => {
+  [...fieldIds, ...dimensionIds].forEach((id) => {
     byId(id).addEventListener("input", () => {
       touched.add(id);
       byId("share_status").textContent = "";
       writeLink();
       update();
     });
+  });
+  byId("core_shape").addEventListener("change", () => {
+    showShape();
+    writeLink();
+    update();
+  });
+  // The measured cross-section into the core's field, as if typed.
+  byId("use_core_area").addEventListener("click", () => {
+    byId("core_area").value = moduleString(calculator.core_area_answer(language === "pl" ? 1 : 0));
+    touched.add("core_area");
+    writeLink();
+    update();
   });
   // A link pasted into the address bar of the open page.
   addEventListener("hashchange", () => {
@@ -330,6 +455,7 @@
   addEventListener("afterprint", () => {
     formulas.open = formulasWereOpen;
   });
+  showShape();
   readLink();
 
   // The one-file page carries the module's bytes in base64; the hosted site
@@ -352,11 +478,12 @@
       calculator._initialize();
       // Values the browser kept from an earlier visit count as typed. With
       // no value anywhere, the page as loaded already says what to do.
-      fieldIds.forEach((id) => {
+      [...fieldIds, ...dimensionIds].forEach((id) => {
         if (byId(id).value !== "") {
           touched.add(id);
         }
       });
+      showShape();  // a shape the browser kept
       if (touched.size > 0) {
         update();
       }

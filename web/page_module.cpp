@@ -18,11 +18,13 @@
 #include <string_view>
 
 #include "answer_check.h"
+#include "core_geometry.h"
 #include "number_writer.h"
 #include "readable_number.h"
 #include "standard_wire.h"
 #include "turns_plan.h"
 #include "winding_formulas.h"
+#include "window_fill.h"
 
 #define PAGE_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -42,6 +44,14 @@ number_text console_text;
 readable_text shown_text;
 size_text wire_text;
 turns_plan plan;
+constexpr int dimension_count = 8;
+// What check_dimension returns for an inner diameter not below the outer.
+constexpr int inner_not_below_outer = 100;
+float dimensions[dimension_count];
+bool dimension_usable[dimension_count];
+core_shape shape = core_shape::e;
+core_geometry geometry;
+window_fill fill;
 
 bool valid_field(int field) { return field >= 0 && field < field_count; }
 bool valid_result(int index) { return index >= 0 && index < result_count; }
@@ -55,6 +65,16 @@ standard_wire wire_for(int index) {
 
 wire_strands strands_for(int index) {
     return index == 0 || index == 1 ? choose_strands(results[index]) : wire_strands{};
+}
+
+bool valid_dimension(int dimension) { return dimension >= 0 && dimension < dimension_count; }
+
+number_text with_mark(const number_text& text, int decimal_comma) {
+    number_text marked = text;
+    for (char& c : marked.characters) {
+        c = c == '.' && decimal_comma != 0 ? ',' : c;
+    }
+    return marked;
 }
 
 // The difference in percent from tenths, in the console's notation: "2.6",
@@ -231,3 +251,105 @@ PAGE_EXPORT("plan_difference_text") const char* plan_difference_text(int decimal
     std::memcpy(shown_text.characters + start, readable.characters, sizeof readable.characters - 1);
     return shown_text.c_str();
 }
+
+// Returns an answer_problem, or inner_not_below_outer for a ring's inner
+// diameter (checked after the outer one) that is not below the outer.
+PAGE_EXPORT("check_dimension") int check_dimension_text(int dimension, int length) {
+    if (!valid_dimension(dimension) || length < 0 ||
+        static_cast<std::size_t>(length) > answer_capacity) {
+        return -1;
+    }
+    float value = 0.0F;
+    const answer_problem problem =
+        check_answer(std::string_view(answer_text, static_cast<std::size_t>(length)), value);
+    dimension_usable[dimension] = problem == answer_problem::none;
+    if (problem != answer_problem::none) {
+        return static_cast<int>(problem);
+    }
+    dimensions[dimension] = value;
+    constexpr int outer = 5;
+    constexpr int inner = 6;
+    if (dimension == inner && dimension_usable[outer] && !ring_possible(dimensions[outer], value)) {
+        dimension_usable[dimension] = false;
+        return inner_not_below_outer;
+    }
+    return 0;
+}
+
+PAGE_EXPORT("set_core_shape") void set_core_shape(int shape_index) {
+    shape = shape_index == 1   ? core_shape::round
+            : shape_index == 2 ? core_shape::ring
+                               : core_shape::e;
+}
+
+// The cross-section and window of the core as measured: 1 when known (every
+// dimension of the shape usable).
+PAGE_EXPORT("measure_core") int measure_core_size() {
+    static constexpr int needed[3][4] = {{0, 1, 2, 3}, {4, 2, 3, -1}, {5, 6, 7, -1}};
+    const int shape_index = static_cast<int>(shape);
+    geometry = {};
+    for (const int dimension : needed[shape_index]) {
+        if (dimension >= 0 && !dimension_usable[dimension]) {
+            return 0;
+        }
+    }
+    core_size size;
+    size.shape = shape;
+    size.leg_width = dimensions[0];
+    size.core_depth = dimensions[1];
+    size.window_width = dimensions[2];
+    size.window_height = dimensions[3];
+    size.leg_diameter = dimensions[4];
+    size.outer_diameter = dimensions[5];
+    size.inner_diameter = dimensions[6];
+    size.ring_height = dimensions[7];
+    geometry = measure_core(size);
+    return geometry.known ? 1 : 0;
+}
+
+// The cross-section in cm^2 and the window in mm^2: as the console would
+// print them, for people, and (the cross-section) as text to type into the
+// core field, with the page's decimal mark ("1,28").
+PAGE_EXPORT("core_area_text") const char* core_area_text() {
+    console_text = format_number(geometry.area_cm2, console_exponent_digits);
+    return console_text.c_str();
+}
+
+PAGE_EXPORT("core_area_readable") const char* core_area_readable(int decimal_comma) {
+    const number_text text = format_number(geometry.area_cm2, console_exponent_digits);
+    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    return shown_text.c_str();
+}
+
+PAGE_EXPORT("core_area_answer") const char* core_area_answer(int decimal_comma) {
+    console_text =
+        with_mark(format_number(geometry.area_cm2, console_exponent_digits), decimal_comma);
+    return console_text.c_str();
+}
+
+PAGE_EXPORT("window_area_text") const char* window_area_text() {
+    console_text = format_number(geometry.window_mm2, console_exponent_digits);
+    return console_text.c_str();
+}
+
+PAGE_EXPORT("window_area_readable") const char* window_area_readable(int decimal_comma) {
+    const number_text text = format_number(geometry.window_mm2, console_exponent_digits);
+    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    return shown_text.c_str();
+}
+
+// The windings' share of the window, for the last results, plan and core:
+// 1 when known. Then its tenths of a percent as "9.4" (or "9,4") and
+// whether they fit.
+PAGE_EXPORT("fill_window") int fill_window_share() {
+    fill = geometry.known ? fill_window(plan, wire_for(0), wire_for(1), geometry.window_mm2)
+                          : window_fill{};
+    return fill.known ? 1 : 0;
+}
+
+PAGE_EXPORT("window_fill_text") const char* window_fill_text(int decimal_comma) {
+    console_text = with_mark(percent_text(fill.tenths_percent), decimal_comma);
+    return console_text.c_str();
+}
+
+PAGE_EXPORT("window_fill_fits") int window_fill_fits() { return fill.fits ? 1 : 0; }

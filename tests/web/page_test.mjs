@@ -4,7 +4,8 @@
 // screen reader get: the console's texts in data-value, the shown texts, the
 // messages at the fields, the language switch, the keyboard order and a
 // phone-sized screen without sideways scrolling; the standard wire under each
-// diameter, thin strands in parallel and the whole turns to wind; the answers in the address (typed, opened from a link, copied);
+// diameter, thin strands in parallel and the whole turns to wind; the core
+// measured with the aid (each shape) and whether the windings fit; the answers in the address (typed, opened from a link, copied);
 // one printed A4 page with what matters; axe-core finds no violation
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
@@ -211,6 +212,14 @@ try {
   }));
   check(picture.width > 200, `the core's picture is shown (${picture.width} px wide)`);
   checkEqual("Ferrytowy rdzeń E z przodu i z boku", picture.name[0], "the picture's text alternative");
+  // Each shape's picture fits the phone's width.
+  for (const shape of ["round", "ring", "e"]) {
+    await page.select("#core_shape", shape);
+    const shown = await page.$$eval(".core-picture", (svgs) => svgs.filter((svg) => !svg.hasAttribute("hidden"))
+      .map((svg) => ({ shape: svg.dataset.shape, width: svg.getBoundingClientRect().width })));
+    check(shown.length === 1 && shown[0].shape === shape && shown[0].width > 200 && shown[0].width <= 360,
+          `${shape}: its picture alone, within 360 px (${JSON.stringify(shown)})`);
+  }
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-core.png"), fullPage: true });
   await typeInto("core_area", "x");
   const widths = await page.evaluate(() => ({
@@ -309,10 +318,81 @@ try {
              JSON.stringify(linked), "a link with bad answers: in the fields, with messages");
   checkEqual(0, await page.$$eval("img", (images) => images.length), "a link's text never becomes HTML");
 
+  // The core's measuring aid, from links: a ring core's cross-section into
+  // the core field, the window and the share with its verdict; an E core
+  // whose window is too small; bad dimensions with their messages.
+  async function coreState() {
+    return page.evaluate(() => ({
+      area: document.getElementById("core_area_from_size").dataset.value,
+      window: document.getElementById("window_area").dataset.value,
+      fill: [document.getElementById("window_fill").dataset.value, document.getElementById("window_fill").dataset.fits],
+      fillText: document.getElementById("window_fill").textContent,
+      coreField: document.getElementById("core_area").value,
+      open: document.getElementById("core_help").open,
+    }));
+  }
+  async function openLink(fragment) {
+    await page.goto("about:blank");
+    await page.goto(pageUrl + fragment, { waitUntil: "load" });
+    await page.waitForSelector("html[data-calculator=ready]");
+  }
+  const ringLink = "#power=100&secondary_voltage=12&core_shape=ring&outer_diameter=40&inner_diameter=24&ring_height=16";
+  await openLink(ringLink);
+  let core = await coreState();
+  checkEqual(JSON.stringify(["1.28", "452.389", true]), JSON.stringify([core.area, core.window, core.open]),
+             "ring 40 x 24 x 16: 1.28 cm², 452.389 mm², the aid open");
+  await page.click("#use_core_area");
+  core = await coreState();
+  checkEqual(JSON.stringify(["1,28", ["2.8", "yes"]]), JSON.stringify([core.coreField, core.fill]),
+             "Use this cross-section: 1,28 in the core field, 2.8 % of the window, fits");
+  checkEqual(`Uzwojenia zajmą 2,8${nbsp}% okna rdzenia: powinny się zmieścić (do 40${nbsp}%).`, core.fillText,
+             "the share's text");
+  checkEqual(`#power=100&core_area=1%2C28&secondary_voltage=12${ringLink.slice(ringLink.indexOf("&core_shape"))}`,
+             await page.evaluate(() => location.hash), "the link carries the ring and the cross-section");
+  await page.click("#language");
+  core = await coreState();
+  checkEqual("The windings take 2.8% of the core's window: they should fit (up to 40%).", core.fillText,
+             "English: the share");
+  checkEqual("Use this cross-section", await page.$eval("#use_core_area", (e) => e.textContent), "English: the button");
+  await page.click("#language");
+  const eLink = "#power=100&core_area=10&secondary_voltage=12&core_shape=e&leg_width=12&core_depth=15" +
+                "&window_width=2&window_height=3";
+  await openLink(eLink);
+  core = await coreState();
+  checkEqual(JSON.stringify(["1.8", "6", ["52.9", "no"]]), JSON.stringify([core.area, core.window, core.fill]),
+             "an E core with a 2 x 3 mm window: 52.9 %, does not fit");
+  check(core.fillText.includes("większym oknem"), `it says a larger window is needed (${core.fillText})`);
+  // Only the chosen shape's dimensions go into a link.
+  await page.select("#core_shape", "round");
+  await typeInto("leg_diameter", "12");
+  checkEqual("#power=100&core_area=10&secondary_voltage=12&core_shape=round&leg_diameter=12&window_width=2&window_height=3",
+             await page.evaluate(() => location.hash), "a round leg's link");
+  await openLink("#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=24" +
+                 "&inner_diameter=40&ring_height=%3Cimg%20src%3Dx%3E");
+  const dimensionErrors = await page.evaluate(() => ["inner_diameter", "ring_height"].map((id) => ({
+    invalid: document.getElementById(id).getAttribute("aria-invalid"),
+    message: document.getElementById(`${id}_error`).textContent,
+  })));
+  checkEqual(JSON.stringify([
+    { invalid: "true", message: "Błąd: Średnica wewnętrzna musi być mniejsza od zewnętrznej" },
+    { invalid: "true", message: "Błąd: Wymiar musi być liczbą, np. 12 lub 5,5" },
+  ]), JSON.stringify(dimensionErrors), "bad dimensions in a link get their messages");
+  core = await coreState();
+  check(core.area == null && core.fill[0] == null, `bad dimensions: no cross-section, no share (${JSON.stringify(core)})`);
+  checkEqual(0, await page.$$eval("img", (images) => images.length), "a dimension in a link never becomes HTML");
+  for (const [what, fragment] of [["with messages", ""], ["measured", ringLink]]) {
+    if (fragment) {
+      await openLink(fragment);
+    }
+    checkEqual("", (await axeViolations()).join("; "), `axe, the aid open, ${what}`);
+  }
+
   // The printout: one A4 page with the answers, the results and the wires.
   await page.goto("about:blank");
-  await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12`, { waitUntil: "load" });
+  await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40` +
+                  "&inner_diameter=24&ring_height=16", { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
+  await page.focus("#ring_height");  // no focus ring on paper
   const pdfPath = screenshotPath.replace(/\.png$/, ".pdf");
   writeFileSync(pdfPath, await page.pdf({ format: "A4" }));
   let printed = null;
@@ -327,11 +407,12 @@ try {
                         "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
                         "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
                         "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
-                        "daje 12,3077 V (+2,6 %)",
+                        "daje 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
+                        "Pole okna: 452,389 mm²", "Uzwojenia zajmą 0,7 % okna rdzenia",
                         "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
-    for (const text of ["English", "Kopiuj link", "Jak zmierzyć"]) {
+    for (const text of ["English", "Kopiuj link", "Jak zmierzyć", "z przodu", "z góry", "Wpisz ten przekrój"]) {
       check(!printed.includes(text), `the printout leaves out "${text}"`);
     }
   }

@@ -1,0 +1,66 @@
+#include "core_geometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr double mm2_per_cm2 = 100.0;
+
+bool usable(float value) { return value > 0.0F && std::isfinite(value); }
+
+// A result as a float, if it is a positive finite one.
+bool to_float(double value, float& result) {
+    result = static_cast<float>(value);
+    return usable(result);
+}
+
+}  // namespace
+
+bool ring_possible(float outer_diameter, float inner_diameter) {
+    return inner_diameter < outer_diameter;
+}
+
+core_geometry measure_core(const core_size& size) {
+    double area_mm2 = 0.0;
+    double window_mm2 = 0.0;
+    switch (size.shape) {
+        case core_shape::e:
+        case core_shape::round:
+            if (!usable(size.window_width) || !usable(size.window_height)) {
+                return {};
+            }
+            window_mm2 = static_cast<double>(size.window_width) * size.window_height;
+            if (size.shape == core_shape::e) {
+                if (!usable(size.leg_width) || !usable(size.core_depth)) {
+                    return {};
+                }
+                area_mm2 = static_cast<double>(size.leg_width) * size.core_depth;
+            } else {
+                if (!usable(size.leg_diameter)) {
+                    return {};
+                }
+                const double d = size.leg_diameter;
+                area_mm2 = pi * (d * d) / 4.0;
+            }
+            break;
+        case core_shape::ring: {
+            if (!usable(size.outer_diameter) || !usable(size.inner_diameter) ||
+                !usable(size.ring_height) ||
+                !ring_possible(size.outer_diameter, size.inner_diameter)) {
+                return {};
+            }
+            const double inner = size.inner_diameter;
+            area_mm2 = (static_cast<double>(size.outer_diameter) - inner) / 2.0 * size.ring_height;
+            window_mm2 = pi * (inner * inner) / 4.0;
+            break;
+        }
+    }
+    core_geometry geometry;
+    if (!to_float(area_mm2 / mm2_per_cm2, geometry.area_cm2) ||
+        !to_float(window_mm2, geometry.window_mm2)) {
+        return {};
+    }
+    geometry.known = true;
+    return geometry;
+}

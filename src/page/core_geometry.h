@@ -1,0 +1,50 @@
+// A ferrite core measured with a caliper: its cross-section (for the core
+// field) and the area of its winding window (for whether the windings fit),
+// from dimensions in mm.
+//
+//   e      E or EI core, a rectangular centre leg: A = leg_width x core_depth;
+//          window = window_width x window_height (between the centre leg and
+//          an outer leg: each turn passes through both windows, so one is
+//          what the winding fills)
+//   round  a round centre leg (ETD, PQ, pot cores): A = pi x leg_diameter^2 / 4;
+//          the window as for e
+//   ring   a ring core (toroid): A = (outer - inner) / 2 x ring_height;
+//          window = pi x inner^2 / 4 (the hole)
+//
+// Computed in double from the floats, pi in full, each result rounded once
+// to float; the cross-section in cm^2, the window in mm^2.
+//   e 12 x 15, window 5.5 x 15    -> 1.8 cm2, 82.5 mm2
+//   ring 40 x 24 x 16             -> 1.28 cm2, 452.389 mm2
+// Unknown when a dimension of the shape is not a positive finite number,
+// when a ring's inner diameter is not below its outer one, or when a result
+// is not a positive finite float.
+#ifndef CORE_GEOMETRY_H
+#define CORE_GEOMETRY_H
+
+enum class core_shape { e, round, ring };
+
+// Dimensions in mm; only the shape's own count.
+struct core_size {
+    core_shape shape = core_shape::e;
+    float leg_width = 0.0F;
+    float core_depth = 0.0F;
+    float window_width = 0.0F;
+    float window_height = 0.0F;
+    float leg_diameter = 0.0F;
+    float outer_diameter = 0.0F;
+    float inner_diameter = 0.0F;
+    float ring_height = 0.0F;
+};
+
+struct core_geometry {
+    bool known = false;
+    float area_cm2 = 0.0F;
+    float window_mm2 = 0.0F;
+};
+
+core_geometry measure_core(const core_size& size);
+
+// A ring is possible only with its inner diameter below its outer one.
+bool ring_possible(float outer_diameter, float inner_diameter);
+
+#endif

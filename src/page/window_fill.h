@@ -1,0 +1,32 @@
+// Whether both windings fit the core's window: the copper of both, whole
+// turns x the cross-section of the standard wire the page names (the metric
+// size, or that many 5.000 mm wires in parallel above it), as a share of
+// the window area, in tenths of a percent, rounded to nearest (a half up).
+//
+// They fit when the share as shown (one decimal) is at most 40.0 %: the
+// usual window utilisation of a converter transformer, once the bobbin, the
+// insulation between the windings and the gaps between round wires are
+// counted.
+//
+//   13 x 0.400 mm + 1 x 1.400 mm in 82.5 mm2  -> 3.8 %, fits
+//   (13 x 0.1257 + 1 x 1.5394 = 3.173 mm2)
+// Unknown without a plan, without a wire for either winding, or without a
+// window (not a positive finite area). Computed in double, pi in full.
+#ifndef WINDOW_FILL_H
+#define WINDOW_FILL_H
+
+#include "standard_wire.h"
+#include "turns_plan.h"
+
+struct window_fill {
+    bool known = false;
+    int tenths_percent = 0;
+    bool fits = false;
+};
+
+constexpr int most_fill_tenths = 400;
+
+window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
+                        const standard_wire& secondary_wire, float window_mm2);
+
+#endif
