@@ -42,13 +42,44 @@ endif()
 set(man_pages usr/share/man/man1/winding_calculator.1.gz
               usr/share/man/pl/man1/winding_calculator.1.gz)
 foreach(file usr/bin/winding_calculator ${man_pages}
-             usr/share/winding-calculator/winding_calculator.html
              usr/share/doc/winding-calculator/copyright
              usr/share/doc/winding-calculator/changelog.gz)
   if(NOT EXISTS ${SCRATCH}/${file})
     message(FATAL_ERROR "${packages} lacks /${file}")
   endif()
 endforeach()
+# The web page, if the package has it, and what the package says of it: the
+# description, the AppStream metadata and both man pages name it when it is
+# there, and none of them, nor the lintian overrides, when it is not.
+set(page usr/share/winding-calculator/winding_calculator.html)
+function(winding_check_claim where text)
+  string(FIND "${text}" "share/winding-calculator" named)
+  string(FIND "${text}" "web page" said)
+  if(NOT EXISTS ${SCRATCH}/${page} AND (NOT named EQUAL -1 OR NOT said EQUAL -1))
+    message(FATAL_ERROR "${packages} has no web page, but its ${where} speaks of one")
+  endif()
+  if(EXISTS ${SCRATCH}/${page} AND named EQUAL -1 AND said EQUAL -1
+     AND NOT where STREQUAL "lintian overrides")
+    message(FATAL_ERROR "${packages} has the web page, but its ${where} does not speak of it")
+  endif()
+endfunction()
+execute_process(COMMAND dpkg-deb -f ${packages} Description OUTPUT_VARIABLE text)
+winding_check_claim(description "${text}")
+file(GLOB metainfo ${SCRATCH}/usr/share/metainfo/*.metainfo.xml)
+file(READ ${metainfo} text)
+winding_check_claim(metainfo "${text}")
+foreach(man ${man_pages})
+  execute_process(COMMAND gzip -dc ${SCRATCH}/${man} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+  winding_check_claim(${man} "${text}")
+endforeach()
+file(READ ${SCRATCH}/usr/share/lintian/overrides/winding-calculator text)
+winding_check_claim("lintian overrides" "${text}")
+if(EXISTS ${SCRATCH}/${page})
+  message(STATUS "${packages}: the web page, named where it is described")
+else()
+  message(STATUS "${packages}: no web page, and nothing speaks of one")
+endif()
+
 # In the applications menu: the entry and the metadata validate, and every
 # PNG icon is as large as its folder says.
 file(GLOB desktop_entries ${SCRATCH}/usr/share/applications/*.desktop)

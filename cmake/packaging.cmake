@@ -7,6 +7,21 @@ set(WINDING_PACKAGE_MAINTAINER "winding_calculator packagers <packager@winding-c
 
 include(GNUInstallDirs)
 
+# The web page (`cmake --workflow --preset web`), when it has been built: in
+# the .zip beside the .exe, in the .deb under share/winding-calculator/. A
+# package without it says nothing of it: not in the .deb's description, the
+# AppStream metadata, the man pages or the lintian overrides.
+set(WINDING_WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/winding_calculator.html
+    CACHE FILEPATH "The one-file web page to ship (built by the web preset)")
+if(EXISTS ${WINDING_WEB_PAGE})
+  set(WINDING_PACKAGE_HAS_PAGE TRUE)
+else()
+  set(WINDING_PACKAGE_HAS_PAGE FALSE)
+  message(STATUS "No web page at ${WINDING_WEB_PAGE}: the packages are made without it "
+                 "(cmake --workflow --preset web builds it first)")
+endif()
+
+
 if(WIN32)
   # The .exe's version information, shown in Explorer's Properties.
   enable_language(RC)
@@ -54,6 +69,9 @@ if(WIN32)
   endif()
 
   install(TARGETS winding_calculator RUNTIME DESTINATION .)
+  if(WINDING_PACKAGE_HAS_PAGE)
+    install(FILES ${WINDING_WEB_PAGE} DESTINATION .)
+  endif()
   foreach(text CZYTAJ.TXT README.TXT)
     configure_file(packaging/windows/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text} DESTINATION .)
@@ -62,6 +80,21 @@ if(WIN32)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.TXT DESTINATION .)
 else()
   install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(WINDING_PACKAGE_HAS_PAGE)
+    install(FILES ${WINDING_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/winding-calculator)
+    set(WINDING_METAINFO_PAGE_EN
+        " The same calculator as a\n      web page that works offline is installed beside it.")
+    set(WINDING_METAINFO_PAGE_PL
+        " Ten sam kalkulator jako strona\n      internetowa, która działa bez sieci, jest instalowany obok.")
+    string(CONCAT WINDING_PAGE_OVERRIDE
+           "# Not documentation: the calculator itself, as a page to open in a browser.\n"
+           "winding-calculator: package-contains-documentation-outside-usr-share-doc "
+           "[usr/share/winding-calculator/winding_calculator.html]\n")
+  else()
+    set(WINDING_METAINFO_PAGE_EN "")
+    set(WINDING_METAINFO_PAGE_PL "")
+    set(WINDING_PAGE_OVERRIDE "")
+  endif()
 
   # Man pages and the changelog compressed as Debian wants them: gzip -9n.
   find_program(WINDING_GZIP gzip REQUIRED)
@@ -75,6 +108,13 @@ else()
     list(GET pair 0 source)
     list(GET pair 1 folder)
     get_filename_component(source ${source} ABSOLUTE)
+    if(folder MATCHES "^man/" AND NOT WINDING_PACKAGE_HAS_PAGE)
+      # Without the page's entry (between its two comment lines).
+      file(READ ${source} page)
+      string(REGEX REPLACE "\\.\\\\\" web-page:[^\n]*\n.*\\.\\\\\" end-web-page\n" "" page "${page}")
+      set(source ${CMAKE_CURRENT_BINARY_DIR}/${folder}/winding_calculator.1)
+      file(CONFIGURE OUTPUT ${source} CONTENT "${page}" @ONLY)
+    endif()
     get_filename_component(name ${source} NAME)
     set(target ${CMAKE_CURRENT_BINARY_DIR}/compressed/${folder}/${name}.gz)
     add_custom_command(OUTPUT ${target}
@@ -148,21 +188,6 @@ else()
           RENAME winding-calculator)
 endif()
 
-# The web page (`cmake --workflow --preset web`), when it has been built: in
-# the .zip beside the .exe, in the .deb under share/winding-calculator/.
-set(WINDING_WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/winding_calculator.html
-    CACHE FILEPATH "The one-file web page to ship (built by the web preset)")
-if(EXISTS ${WINDING_WEB_PAGE})
-  if(WIN32)
-    install(FILES ${WINDING_WEB_PAGE} DESTINATION .)
-  else()
-    install(FILES ${WINDING_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/winding-calculator)
-  endif()
-else()
-  message(WARNING "No web page at ${WINDING_WEB_PAGE} (cmake --workflow --preset web builds it): "
-                  "it is not installed and not packaged.")
-endif()
-
 configure_file(cmake/cpack-options.cmake.in cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write-checksums.cmake)
@@ -187,6 +212,11 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
   # The extended description; the synopsis is the summary above.
+  set(WINDING_DESCRIPTION_PAGE "")
+  if(WINDING_PACKAGE_HAS_PAGE)
+    set(WINDING_DESCRIPTION_PAGE " The same calculator as a web page that works
+offline in any browser is in /usr/share/winding-calculator/.")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
       "A console calculator for people who wind the transformers of power
 converters. It asks three questions in Polish (the converter's power, the
@@ -195,8 +225,7 @@ prints the wire thickness and the number of turns of the primary and the
 secondary winding, then waits for a key so that the results stay on screen.
 .
 The results are the same, to the last bit, on every platform. Manual pages
-are in English and in Polish. The same calculator as a web page that works
-offline in any browser is in /usr/share/winding-calculator/.")
+are in English and in Polish.${WINDING_DESCRIPTION_PAGE}")
   # The binary of a cross build is static and foreign to dpkg-shlibdeps.
   if(NOT CMAKE_CROSSCOMPILING)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
