@@ -85,7 +85,7 @@ else()
     set(WINDING_METAINFO_PAGE_EN
         " The same calculator as a\n      web page that works offline is installed beside it.")
     set(WINDING_METAINFO_PAGE_PL
-        " Ten sam kalkulator jako strona\n      internetowa, która działa bez sieci, jest instalowany obok.")
+        " W tym samym pakiecie jest ten sam\n      kalkulator jako strona internetowa, która działa bez sieci.")
     string(CONCAT WINDING_PAGE_OVERRIDE
            "# Not documentation: the calculator itself, as a page to open in a browser.\n"
            "winding-calculator: package-contains-documentation-outside-usr-share-doc "
@@ -110,6 +110,7 @@ else()
     get_filename_component(source ${source} ABSOLUTE)
     if(folder MATCHES "^man/" AND NOT WINDING_PACKAGE_HAS_PAGE)
       # Without the page's entry (between its two comment lines).
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
       file(READ ${source} page)
       string(REGEX REPLACE "\\.\\\\\" web-page:[^\n]*\n.*\\.\\\\\" end-web-page\n" "" page "${page}")
       set(source ${CMAKE_CURRENT_BINARY_DIR}/${folder}/winding_calculator.1)

@@ -72,6 +72,23 @@ TEST(StandardWire, NextSizeUpAsPrinted) {
     }
 }
 
+TEST(StandardWire, BelowTheThinnestSizeOfATable) {
+    struct below_case {
+        float diameter_mm;
+        bool metric_below;  // under 0.020 mm
+        bool awg_below;     // under AWG 40, 0.080 mm
+    };
+    const below_case below_cases[] = {{0.001F, true, true},   {0.02F, false, true},
+                                      {0.0799F, false, true}, {0.08F, false, false},
+                                      {0.1F, false, false},   {6.18048F, false, false}};
+    for (const auto& c : below_cases) {
+        SCOPED_TRACE(c.diameter_mm);
+        const standard_wire wire = choose_standard_wire(c.diameter_mm);
+        EXPECT_EQ(c.metric_below, wire.metric.below_table);
+        EXPECT_EQ(c.awg_below, wire.awg.below_table);
+    }
+}
+
 struct strands_case {
     float diameter_mm;
     std::uint32_t metric;  // of 0.560 mm

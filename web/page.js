@@ -135,7 +135,8 @@
     if (awgCount === 1) {
       const gauge = moduleString(calculator.wire_awg_text(index));
       element.dataset.awg = gauge;
-      shown += ` (AWG\u00a0${gauge})`;
+      const thinnest = calculator.wire_awg_below_table(index) !== 0 ? `, ${words.wire_awg_thinnest}` : "";
+      shown += ` (AWG\u00a0${gauge}${thinnest})`;
     } else if (awgCount > 1) {
       shown += ` (AWG: ${awgCount} × ${moduleString(calculator.wire_awg_text(index))} ${words.wire_parallel})`;
     }

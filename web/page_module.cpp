@@ -185,6 +185,11 @@ PAGE_EXPORT("wire_awg_count") int wire_awg_count(int index) {
     return static_cast<int>(wire_for(index).awg.count);
 }
 
+// 1 when the diameter is below AWG 40, the table's thinnest gauge.
+PAGE_EXPORT("wire_awg_below_table") int wire_awg_below_table(int index) {
+    return wire_for(index).awg.below_table ? 1 : 0;
+}
+
 PAGE_EXPORT("wire_awg_text") const char* wire_awg_text(int index) {
     const wire_choice awg = wire_for(index).awg;
     wire_text = awg.count == 0 ? size_text{} : awg_text(awg.size);

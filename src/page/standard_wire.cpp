@@ -61,6 +61,12 @@ bool at_most(micrometres diameter, int size) {
     return diameter.numerator <= static_cast<std::uint64_t>(size) * powers_of_ten[diameter.scale];
 }
 
+// numerator / 10^scale == size, exactly.
+bool equal_to(micrometres diameter, int size) {
+    return diameter.scale <= largest_power &&
+           diameter.numerator == static_cast<std::uint64_t>(size) * powers_of_ten[diameter.scale];
+}
+
 // The smallest number of wires of `size` whose cross-sections together reach
 // that of the diameter: ceil(d^2 / size^2). 0 above 100 m.
 std::uint64_t wires_in_parallel(micrometres diameter, int size) {
@@ -116,11 +122,16 @@ standard_wire choose_standard_wire(float diameter_mm) {
     const choice_index metric = choose(diameter, metric_sizes);
     const choice_index awg = choose(diameter, awg_sizes);
     standard_wire wire;
+    // Below a table: at or under its first size, and not that size itself.
+    const auto below = [&diameter](const choice_index& choice, int first_size) {
+        return choice.index == 0 && !equal_to(diameter, first_size);
+    };
     if (metric.count != 0) {
-        wire.metric = {metric_sizes[metric.index], metric.count};
+        wire.metric = {metric_sizes[metric.index], metric.count, below(metric, metric_sizes[0])};
     }
     if (awg.count != 0) {
-        wire.awg = {awg_thinnest - static_cast<int>(awg.index), awg.count};
+        wire.awg = {awg_thinnest - static_cast<int>(awg.index), awg.count,
+                    below(awg, awg_sizes[0])};
     }
     return wire;
 }

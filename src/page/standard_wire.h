@@ -15,7 +15,7 @@
 //           wire tables print them (0000 is n = -3: 11.684 mm).
 //
 //   0.378475 -> 0.400 mm, AWG 26 (0.405)     1.382 -> 1.400 mm, AWG 15 (1.450)
-//   0.001    -> 0.020 mm, AWG 40 (0.080)
+//   0.001    -> 0.020 mm, AWG 40 (0.080), both below their tables
 //   6.18048  -> no metric size: 2 x 5.000 mm in parallel; AWG 2 (6.544)
 //   0, -1, inf, nan -> no suggestion
 // Above the largest size, the suggestion is the smallest number of the
@@ -29,9 +29,12 @@
 // One suggestion: `count` wires of `size` (metric: micrometres; AWG: the
 // gauge, -3 for 0000 up to 40). count 0: none; 1: one wire of the smallest
 // size at or above the diameter; 2 or more: that many of the largest size.
+// below_table: the diameter lies below the table's thinnest size, which is
+// then the suggestion (a thinner standard size may exist beyond the table).
 struct wire_choice {
     int size = 0;
     std::uint32_t count = 0;
+    bool below_table = false;
 };
 
 struct standard_wire {

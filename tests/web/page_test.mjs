@@ -149,13 +149,13 @@ try {
              "the address changes without history entries");
   await page.click("#copy_link");
   await page.waitForFunction(() => document.getElementById("share_status").textContent !== "");
-  checkEqual("Link z wpisanymi wartościami jest w schowku.", await page.$eval("#share_status", (e) => e.textContent),
+  checkEqual("Skopiowano link z wpisanymi wartościami.", await page.$eval("#share_status", (e) => e.textContent),
              "Copy link says so in the live region");
 
   // 2 kW at 12 V: no single metric wire, but a gauge.
   await typeInto("power", "2000");
   checkEqual(JSON.stringify({ value: null, awg: "2",
-                              text: `drut nawojowy: brak pojedynczego drutu powyżej 5,000${nbsp}mm; ` +
+                              text: `drut nawojowy: szereg IEC kończy się na 5,000${nbsp}mm; ` +
                                     `2 × 5,000${nbsp}mm równolegle (AWG${nbsp}2)` }),
              JSON.stringify((await wireState())[1]), "2 kW at 12 V: the secondary's wires in parallel");
   await typeInto("power", "100");
@@ -375,7 +375,7 @@ try {
   })));
   checkEqual(JSON.stringify([
     { invalid: "true", message: "Błąd: Średnica wewnętrzna musi być mniejsza od zewnętrznej" },
-    { invalid: "true", message: "Błąd: Wymiar musi być liczbą, np. 12 lub 5,5" },
+    { invalid: "true", message: `Błąd: Wymiar musi być liczbą, np.${nbsp}12 lub 5,5` },
   ]), JSON.stringify(dimensionErrors), "bad dimensions in a link get their messages");
   core = await coreState();
   check(core.area == null && core.fill[0] == null, `bad dimensions: no cross-section, no share (${JSON.stringify(core)})`);
@@ -415,6 +415,18 @@ try {
     for (const text of ["English", "Kopiuj link", "Jak zmierzyć", "z przodu", "z góry", "Wpisz ten przekrój"]) {
       check(!printed.includes(text), `the printout leaves out "${text}"`);
     }
+  }
+  // No focus ring on paper: the printout, as pixels, has none of its yellow.
+  try {
+    const ppm = execFileSync("pdftoppm", ["-r", "40", "-singlefile", pdfPath]);
+    const header = ppm.toString("latin1", 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+    let yellow = 0;
+    for (let i = header[0].length; i + 2 < ppm.length; i += 3) {
+      yellow += ppm[i] > 200 && ppm[i + 1] > 180 && ppm[i + 2] < 90 ? 1 : 0;
+    }
+    checkEqual(0, yellow, "yellow pixels of a focus ring in the printout (a field was focused)");
+  } catch (error) {
+    console.warn(`pdftoppm (Debian: poppler-utils) did not run: the printout's pixels are not checked (${error.message})`);
   }
 
   checkEqual("", requests.join(" "), "requests besides the page itself");
