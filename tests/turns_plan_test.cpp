@@ -15,8 +15,8 @@ struct plan_case {
     float secondary_voltage;
     int primary;  // 0: no plan
     int secondary;
-    const char* voltage;
     int difference_tenths;
+    const char* voltage;
     const char* why;
 };
 
@@ -26,27 +26,27 @@ const float nan = std::numeric_limits<float>::quiet_NaN();
 // Expected counts, voltages and differences worked out with exact fractions.
 // clang-format off
 const plan_case cases[] = {
-    {5.3F,     0.3975F,   12.0F,    13, 1,  "12.3077", 26,   "worked example: 13.33 to the nearest, not below 6"},
-    {54.5829F, 4.09372F,  12.0F,    67, 5,  "11.9403", -5,   "0.971 cm2: 4.09372 up, 66.67 to the nearest"},
-    {5.3F,     7.61875F,  230.0F,   6,  9,  "240",     43,   "above 160 V the primary leads: 5.3 up, 8.625"},
-    {26.6667F, 2.0F,      12.0F,    27, 2,  "11.8519", -12,  "a count whole as printed is not raised"},
-    {26.6667F, 2.00001F,  12.0F,    40, 3,  "12",      0,    "one digit above whole: the next turn"},
-    {1.25F,    0.5F,      64.0F,    3,  1,  "53.3333", -167, "follower exactly 2.5: a half goes up"},
-    {1.0F,     1.5F,      240.0F,   1,  2,  "320",     333,  "follower exactly 1.5 above 160 V"},
-    {5.3F,     5.3F,      160.0F,   6,  6,  "160",     0,    "U exactly 160: the secondary leads"},
-    {13.3333F, 1.0F,      12.0F,    14, 1,  "11.4286", -48,  "13 would be fewer than 13.3333: raised to 14"},
-    {5.3F,     3.3125e-05F, 0.001F, 160000, 1, "0.001", 0,   "U as its float (0.00100000005): 160000"},
-    {5.3F,     33125.0F,  1e6F,     6,  37500, "1e+006", 0,  "a voltage written with an exponent"},
-    {128.0F,   8000.78F,  10001.25F, 128, 8001, "10001.2", 0, "10001.25 V: six digits, a tie to even"},
-    {1e6F,     1e6F,      160.0F,   1000000, 1000000, "160", 0, "the limit itself"},
-    {1e6F,     6250.0F,   1.0F,     1000000, 6250, "1", 0,   "a follower at the limit"},
-    {1e6F,     6250.01F,  1.0F,     0,  0,  "",        0,    "a follower beyond the limit (1000160)"},
-    {1.00001e6F, 1.00001e6F, 160.0F, 0, 0,  "",        0,    "a leader beyond the limit"},
-    {0.0F,     0.0F,      12.0F,    0,  0,  "",        0,    "zero counts"},
-    {-5.3F,    -0.3975F,  12.0F,    0,  0,  "",        0,    "negative counts"},
-    {infinity, infinity,  12.0F,    0,  0,  "",        0,    "infinite counts"},
-    {nan,      nan,       12.0F,    0,  0,  "",        0,    "NaN counts"},
-    {5.3F,     nan,       12.0F,    0,  0,  "",        0,    "one count NaN"},
+    {5.3F,        0.3975F,      12.0F,      13,       1,        26,    "12.3077", "worked example: 13.33 to the nearest, not below 6"},
+    {54.5829F,    4.09372F,     12.0F,      67,       5,        -5,    "11.9403", "0.971 cm2: 4.09372 up, 66.67 to the nearest"},
+    {5.3F,        7.61875F,     230.0F,     6,        9,        43,    "240", "above 160 V the primary leads: 5.3 up, 8.625"},
+    {26.6667F,    2.0F,         12.0F,      27,       2,        -12,   "11.8519", "a count whole as printed is not raised"},
+    {26.6667F,    2.00001F,     12.0F,      40,       3,        0,     "12", "one digit above whole: the next turn"},
+    {1.25F,       0.5F,         64.0F,      3,        1,        -167,  "53.3333", "follower exactly 2.5: a half goes up"},
+    {1.0F,        1.5F,         240.0F,     1,        2,        333,   "320", "follower exactly 1.5 above 160 V"},
+    {5.3F,        5.3F,         160.0F,     6,        6,        0,     "160", "U exactly 160: the secondary leads"},
+    {13.3333F,    1.0F,         12.0F,      14,       1,        -48,   "11.4286", "13 would be fewer than 13.3333: raised to 14"},
+    {5.3F,        3.3125e-05F,  0.001F,     160000,   1,        0,     "0.001", "U as its float (0.00100000005): 160000"},
+    {5.3F,        33125.0F,     1e6F,       6,        37500,    0,     "1e+006", "a voltage written with an exponent"},
+    {128.0F,      8000.78F,     10001.25F,  128,      8001,     0,     "10001.2", "10001.25 V: six digits, a tie to even"},
+    {1e6F,        1e6F,         160.0F,     1000000,  1000000,  0,     "160", "the limit itself"},
+    {1e6F,        6250.0F,      1.0F,       1000000,  6250,     0,     "1", "a follower at the limit"},
+    {1e6F,        6250.01F,     1.0F,       0,        0,        0,     "", "a follower beyond the limit (1000160)"},
+    {1.00001e6F,  1.00001e6F,   160.0F,     0,        0,        0,     "", "a leader beyond the limit"},
+    {0.0F,        0.0F,         12.0F,      0,        0,        0,     "", "zero counts"},
+    {-5.3F,       -0.3975F,     12.0F,      0,        0,        0,     "", "negative counts"},
+    {infinity,    infinity,     12.0F,      0,        0,        0,     "", "infinite counts"},
+    {nan,         nan,          12.0F,      0,        0,        0,     "", "NaN counts"},
+    {5.3F,        nan,          12.0F,      0,        0,        0,     "", "one count NaN"},
 };
 // clang-format on
 

@@ -11,10 +11,12 @@
 // primary_wire_diameter, 1 secondary_wire_diameter, 2 primary_turns,
 // 3 secondary_turns. Strings returned are zero-terminated and stay valid
 // until the next call.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "answer_check.h"
@@ -71,8 +73,8 @@ bool valid_dimension(int dimension) { return dimension >= 0 && dimension < dimen
 
 number_text with_mark(const number_text& text, int decimal_comma) {
     number_text marked = text;
-    for (char& c : marked.characters) {
-        c = c == '.' && decimal_comma != 0 ? ',' : c;
+    if (decimal_comma != 0) {
+        std::replace(std::begin(marked.characters), std::end(marked.characters), '.', ',');
     }
     return marked;
 }
@@ -293,10 +295,11 @@ PAGE_EXPORT("measure_core") int measure_core_size() {
     static constexpr int needed[3][4] = {{0, 1, 2, 3}, {4, 2, 3, -1}, {5, 6, 7, -1}};
     const int shape_index = static_cast<int>(shape);
     geometry = {};
-    for (const int dimension : needed[shape_index]) {
-        if (dimension >= 0 && !dimension_usable[dimension]) {
-            return 0;
-        }
+    const auto missing = [](int dimension) {
+        return dimension >= 0 && !dimension_usable[dimension];
+    };
+    if (std::any_of(std::begin(needed[shape_index]), std::end(needed[shape_index]), missing)) {
+        return 0;
     }
     core_size size;
     size.shape = shape;
