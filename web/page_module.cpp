@@ -69,6 +69,22 @@ wire_strands strands_for(int index) {
     return index == 0 || index == 1 ? choose_strands(results[index]) : wire_strands{};
 }
 
+// The console's text of a float, and the same for people, held until the
+// next call.
+const char* console(float value) {
+    console_text = format_number(value, console_exponent_digits);
+    return console_text.c_str();
+}
+
+const char* readable(const number_text& text, int decimal_comma) {
+    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    return shown_text.c_str();
+}
+
+const char* readable(float value, int decimal_comma) {
+    return readable(format_number(value, console_exponent_digits), decimal_comma);
+}
+
 bool valid_dimension(int dimension) { return dimension >= 0 && dimension < dimension_count; }
 
 number_text with_mark(const number_text& text, int decimal_comma) {
@@ -152,15 +168,12 @@ PAGE_EXPORT("result_bits") std::uint32_t result_bits(int index) {
 
 // The text that the console prints for the result.
 PAGE_EXPORT("result_text") const char* result_text(int index) {
-    console_text = format_number(result_value(index), console_exponent_digits);
-    return console_text.c_str();
+    return console(result_value(index));
 }
 
 // The same number for people: a decimal comma (Polish) or point (English).
 PAGE_EXPORT("result_readable_text") const char* result_readable_text(int index, int decimal_comma) {
-    const number_text text = format_number(result_value(index), console_exponent_digits);
-    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
-    return shown_text.c_str();
+    return readable(result_value(index), decimal_comma);
 }
 
 // Infinite or zero: the answers lie outside what the calculator can size.
@@ -242,20 +255,19 @@ PAGE_EXPORT("plan_voltage_text") const char* plan_voltage_text() {
 // The same for people, and its difference from the typed voltage in percent
 // with one decimal and a sign ("+2,6", "−0,5", "0,0").
 PAGE_EXPORT("plan_voltage_readable") const char* plan_voltage_readable(int decimal_comma) {
-    const number_text text =
-        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits);
-    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
-    return shown_text.c_str();
+    return readable(
+        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
+        decimal_comma);
 }
 
 PAGE_EXPORT("plan_difference_text") const char* plan_difference_text(int decimal_comma) {
     const number_text text = percent_text(plan.difference_tenths);
-    const readable_text readable = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
+    const readable_text shown = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
     // "+" and the readable text, which is far shorter than the buffer.
     shown_text = {};
     shown_text.characters[0] = '+';
     const std::size_t start = plan.difference_tenths > 0 ? 1 : 0;
-    std::memcpy(shown_text.characters + start, readable.characters, sizeof readable.characters - 1);
+    std::memcpy(shown_text.characters + start, shown.characters, sizeof shown.characters - 1);
     return shown_text.c_str();
 }
 
@@ -318,15 +330,10 @@ PAGE_EXPORT("measure_core") int measure_core_size() {
 // The cross-section in cm^2 and the window in mm^2: as the console would
 // print them, for people, and (the cross-section) as text to type into the
 // core field, with the page's decimal mark ("1,28").
-PAGE_EXPORT("core_area_text") const char* core_area_text() {
-    console_text = format_number(geometry.area_cm2, console_exponent_digits);
-    return console_text.c_str();
-}
+PAGE_EXPORT("core_area_text") const char* core_area_text() { return console(geometry.area_cm2); }
 
 PAGE_EXPORT("core_area_readable") const char* core_area_readable(int decimal_comma) {
-    const number_text text = format_number(geometry.area_cm2, console_exponent_digits);
-    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
-    return shown_text.c_str();
+    return readable(geometry.area_cm2, decimal_comma);
 }
 
 PAGE_EXPORT("core_area_answer") const char* core_area_answer(int decimal_comma) {
@@ -336,14 +343,11 @@ PAGE_EXPORT("core_area_answer") const char* core_area_answer(int decimal_comma) 
 }
 
 PAGE_EXPORT("window_area_text") const char* window_area_text() {
-    console_text = format_number(geometry.window_mm2, console_exponent_digits);
-    return console_text.c_str();
+    return console(geometry.window_mm2);
 }
 
 PAGE_EXPORT("window_area_readable") const char* window_area_readable(int decimal_comma) {
-    const number_text text = format_number(geometry.window_mm2, console_exponent_digits);
-    shown_text = readable_number(text.c_str(), decimal_comma != 0 ? ',' : '.');
-    return shown_text.c_str();
+    return readable(geometry.window_mm2, decimal_comma);
 }
 
 // The windings' share of the window, for the last results, plan and core:
