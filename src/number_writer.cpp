@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "powers_of_ten.h"
+
 // Our own writer rather than std::to_chars(double, general, 6): the library's
 // is exact too, but carries about 110 KB of tables for double precision
 // (Ryu printf), most of the web page's module and a good part of the
@@ -89,9 +91,6 @@ number_text text_of(const char* characters, std::size_t length) {
     return text;
 }
 
-constexpr std::uint64_t powers_of_ten[] = {
-    1,        10,        100,        1000,        10000,        100000,       1000000,
-    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
 constexpr int precision = 6;
 
 // Writes digits * 10^exponent (digits below 10^6, not zero) after what

@@ -49,8 +49,9 @@ turns_plan plan;
 constexpr int dimension_count = 8;
 // What check_dimension returns for an inner diameter not below the outer.
 constexpr int inner_not_below_outer = 100;
+// Each dimension as checked: 0 when its text is not usable, so that the
+// core is not known while any of its shape's dimensions is not.
 float dimensions[dimension_count];
-bool dimension_usable[dimension_count];
 core_shape shape = core_shape::e;
 core_geometry geometry;
 window_fill fill;
@@ -93,6 +94,10 @@ number_text with_mark(const number_text& text, int decimal_comma) {
         std::replace(std::begin(marked.characters), std::end(marked.characters), '.', ',');
     }
     return marked;
+}
+
+number_text plan_voltage() {
+    return format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits);
 }
 
 // The difference in percent from tenths, in the console's notation: "2.6",
@@ -247,17 +252,14 @@ PAGE_EXPORT("plan_secondary_turns") int plan_secondary_turns() {
 
 // The voltage the whole turns give, as the console would print it ("12.3077").
 PAGE_EXPORT("plan_voltage_text") const char* plan_voltage_text() {
-    console_text =
-        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits);
+    console_text = plan_voltage();
     return console_text.c_str();
 }
 
 // The same for people, and its difference from the typed voltage in percent
 // with one decimal and a sign ("+2,6", "−0,5", "0,0").
 PAGE_EXPORT("plan_voltage_readable") const char* plan_voltage_readable(int decimal_comma) {
-    return readable(
-        format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
-        decimal_comma);
+    return readable(plan_voltage(), decimal_comma);
 }
 
 PAGE_EXPORT("plan_difference_text") const char* plan_difference_text(int decimal_comma) {
@@ -281,17 +283,17 @@ PAGE_EXPORT("check_dimension") int check_dimension_text(int dimension, int lengt
     float value = 0.0F;
     const answer_problem problem =
         check_answer(std::string_view(answer_text, static_cast<std::size_t>(length)), value);
-    dimension_usable[dimension] = problem == answer_problem::none;
+    dimensions[dimension] = 0.0F;
     if (problem != answer_problem::none) {
         return static_cast<int>(problem);
     }
-    dimensions[dimension] = value;
     constexpr int outer = 5;
     constexpr int inner = 6;
-    if (dimension == inner && dimension_usable[outer] && !ring_possible(dimensions[outer], value)) {
-        dimension_usable[dimension] = false;
+    if (dimension == inner && dimensions[outer] > 0.0F &&
+        !ring_possible(dimensions[outer], value)) {
         return inner_not_below_outer;
     }
+    dimensions[dimension] = value;
     return 0;
 }
 
@@ -304,15 +306,6 @@ PAGE_EXPORT("set_core_shape") void set_core_shape(int shape_index) {
 // The cross-section and window of the core as measured: 1 when known (every
 // dimension of the shape usable).
 PAGE_EXPORT("measure_core") int measure_core_size() {
-    static constexpr int needed[3][4] = {{0, 1, 2, 3}, {4, 2, 3, -1}, {5, 6, 7, -1}};
-    const int shape_index = static_cast<int>(shape);
-    geometry = {};
-    const auto missing = [](int dimension) {
-        return dimension >= 0 && !dimension_usable[dimension];
-    };
-    if (std::any_of(std::begin(needed[shape_index]), std::end(needed[shape_index]), missing)) {
-        return 0;
-    }
     core_size size;
     size.shape = shape;
     size.leg_width = dimensions[0];
@@ -360,8 +353,7 @@ PAGE_EXPORT("fill_window") int fill_window_share() {
 }
 
 PAGE_EXPORT("window_fill_text") const char* window_fill_text(int decimal_comma) {
-    console_text = with_mark(percent_text(fill.tenths_percent), decimal_comma);
-    return console_text.c_str();
+    return readable(percent_text(fill.tenths_percent), decimal_comma);
 }
 
 PAGE_EXPORT("window_fill_fits") int window_fill_fits() { return fill.fits ? 1 : 0; }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "powers_of_ten.h"
 #include "printed_number.h"
 
 namespace {
@@ -23,11 +24,6 @@ constexpr int awg_sizes[] = {80,   90,   101,  113,  127,  143,  160,  180,  202
                              1024, 1150, 1291, 1450, 1628, 1828, 2053, 2305, 2588, 2906,  3264,
                              3665, 4115, 4621, 5189, 5827, 6544, 7348, 8251, 9266, 10405, 11684};
 
-constexpr std::uint64_t powers_of_ten[] = {
-    1,        10,        100,        1000,        10000,        100000,       1000000,
-    10000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000};
-constexpr int largest_power = 12;
-
 // The diameter in micrometres, exactly: numerator / 10^scale.
 struct micrometres {
     std::uint64_t numerator = 0;
@@ -43,7 +39,7 @@ bool read_micrometres(float diameter_mm, micrometres& result) {
     }
     const int exponent = printed.exponent + 3;  // mm to micrometres
     if (exponent >= 0) {
-        if (exponent > largest_power) {
+        if (exponent > largest_power_of_ten) {
             return false;
         }
         result = {printed.digits * powers_of_ten[exponent], 0};  // below 10^6 * 10^12
@@ -55,7 +51,7 @@ bool read_micrometres(float diameter_mm, micrometres& result) {
 
 // numerator / 10^scale <= size, exactly.
 bool at_most(micrometres diameter, int size) {
-    if (diameter.scale > largest_power) {
+    if (diameter.scale > largest_power_of_ten) {
         return true;  // below 10^6 / 10^13 micrometres
     }
     return diameter.numerator <= static_cast<std::uint64_t>(size) * powers_of_ten[diameter.scale];
@@ -63,7 +59,7 @@ bool at_most(micrometres diameter, int size) {
 
 // numerator / 10^scale == size, exactly.
 bool equal_to(micrometres diameter, int size) {
-    return diameter.scale <= largest_power &&
+    return diameter.scale <= largest_power_of_ten &&
            diameter.numerator == static_cast<std::uint64_t>(size) * powers_of_ten[diameter.scale];
 }
 

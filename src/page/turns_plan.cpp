@@ -1,8 +1,8 @@
 #include "turns_plan.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "extended.h"
 #include "printed_number.h"
 
 namespace {
@@ -16,12 +16,9 @@ struct binary_value {
 };
 
 binary_value unpack(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>((bits >> 23) & 0xFF);
-    const std::uint32_t fraction = bits & 0x7FFFFF;
-    binary_value result = biased == 0 ? binary_value{fraction, -149}
-                                      : binary_value{fraction | 0x800000, biased - 150};
+    // Widened exactly: value = significand x 2^(exponent - 63).
+    const extended wide = to_extended(value);
+    binary_value result{wide.significand, wide.exponent - 63};
     while (result.significand % 2 == 0) {
         result.significand /= 2;
         ++result.exponent;
