@@ -8,12 +8,11 @@ namespace {
 // extended values: the figures this calculator has always printed depend on it.
 const extended power_factor = to_extended(0.9);
 const extended pi_approximation = to_extended(3.1415);
-// The primary side is never asked for: it is taken as 160 V.
-const extended primary_voltage = to_extended(160.0);
+const extended primary_voltage = to_extended(static_cast<double>(primary_volts));
 const extended current_density = to_extended(5.0);  // A/mm^2
 const extended four = to_extended(4.0);
 const extended turns_constant = to_extended(53.0F);
-const extended primary_voltage_ratio_dividend = to_extended(160.0F);
+const extended primary_voltage_ratio_dividend = to_extended(static_cast<float>(primary_volts));
 
 // Diameter of a round wire carrying `load` / voltage amperes at 5 A/mm^2,
 // where `load` is power * 0.9, the same product in both wire formulas.

@@ -16,6 +16,10 @@
 #ifndef WINDING_FORMULAS_H
 #define WINDING_FORMULAS_H
 
+// The primary side is never asked for: it is taken as 160 V, half the
+// rectified 230 V mains of a half-bridge converter.
+constexpr int primary_volts = 160;
+
 struct winding_input {
     float power;              // converter power, W
     float core_area;          // core cross-section, cm^2

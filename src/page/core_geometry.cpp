@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "page_constants.h"
+
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double mm2_per_cm2 = 100.0;
 
 bool usable(float value) { return value > 0.0F && std::isfinite(value); }

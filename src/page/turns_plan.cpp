@@ -4,10 +4,12 @@
 
 #include "extended.h"
 #include "printed_number.h"
+#include "winding_formulas.h"
 
 namespace {
 
-constexpr std::uint64_t primary_volts = 160;
+// 160 V as a whole number, for the exact integer arithmetic below.
+constexpr std::uint64_t primary_volts_whole = primary_volts;
 
 // A positive finite float as significand x 2^exponent, the significand odd.
 struct binary_value {
@@ -118,11 +120,11 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     const binary_value volts = unpack(secondary_voltage);
     std::uint64_t primary = 0;
     std::uint64_t secondary = 0;
-    if (secondary_voltage <= static_cast<float>(primary_volts)) {
+    if (secondary_voltage <= static_cast<float>(primary_volts_whole)) {
         secondary = printed_ceiling(secondary_printed, most_turns);
         // secondary x 160 / U = 160 secondary x 2^-e / m
         primary = nearest(
-            divide(primary_volts * secondary, -volts.exponent, volts.significand, most_turns),
+            divide(primary_volts_whole * secondary, -volts.exponent, volts.significand, most_turns),
             most_turns);
         if (secondary == 0 || primary == 0) {
             return {};
@@ -132,7 +134,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
         primary = primary_least;
         // primary x U / 160 = primary m x 2^e / 160; at least one turn.
         const quotient exact =
-            divide(primary * volts.significand, volts.exponent, primary_volts, most_turns);
+            divide(primary * volts.significand, volts.exponent, primary_volts_whole, most_turns);
         secondary = nearest(exact, most_turns);
         if (exact.beyond || (secondary == 0 && exact.whole != 0)) {
             return {};
@@ -147,7 +149,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 
     // 160 secondary / primary to six significant digits: scaled by powers
     // of ten into [10^5, 10^6), both sides below 10^13.
-    std::uint64_t numerator = primary_volts * secondary;
+    std::uint64_t numerator = primary_volts_whole * secondary;
     std::uint64_t denominator = primary;
     int exponent = 0;
     while (numerator < 100000 * denominator) {
@@ -172,7 +174,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 
     // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
     const quotient ratio =
-        divide(primary_volts * secondary, -volts.exponent, primary * volts.significand, most_turns);
+        divide(primary_volts_whole * secondary, -volts.exponent, primary * volts.significand, most_turns);
     if (ratio.beyond) {
         return {};
     }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "page_constants.h"
+
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // The copper cross-section of one turn in mm^2: count wires of the size.
 double copper_mm2(const wire_choice& wire) {

@@ -1,0 +1,133 @@
+#include "notation.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// UTF-8 of the characters that the console's text does not have.
+constexpr const char* minus_sign = "\xE2\x88\x92";         // U+2212
+constexpr const char* infinity = "\xE2\x88\x9E";           // U+221E
+constexpr const char* times_ten = " \xC2\xB7 10";          // " · 10", U+00B7
+constexpr const char* superscript_minus = "\xE2\x81\xBB";  // U+207B
+constexpr const char* superscript_digits[] = {
+    "\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",     "\xE2\x81\xB4",
+    "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9",
+};  // U+2070, U+00B9, U+00B2, U+00B3, U+2074 to U+2079
+
+// Every text of this file is built here: pieces added in order, anything
+// that would not fit left out, always zero-terminated.
+template <typename Text>
+class text_builder {
+public:
+    void add(const char* piece) {
+        const std::size_t length = std::strlen(piece);
+        if (length_ + length < sizeof text_.characters) {
+            std::memcpy(text_.characters + length_, piece, length);
+            length_ += length;
+        }
+    }
+    void add(char c) {
+        const char piece[2] = {c, '\0'};
+        add(piece);
+    }
+    // A whole number in decimal digits.
+    void add(unsigned number) {
+        char digits[12];
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        while (count > 0) {
+            add(digits[--count]);
+        }
+    }
+    Text finish() {
+        text_.characters[length_] = '\0';
+        return text_;
+    }
+
+private:
+    Text text_{};
+    std::size_t length_ = 0;
+};
+
+bool above_zero(const char* console_text) {
+    if (*console_text == '-' || std::strcmp(console_text, "nan") == 0) {
+        return false;
+    }
+    for (const char* c = console_text; *c != '\0' && *c != 'e'; ++c) {
+        if (*c >= '1' && *c <= '9') {
+            return true;
+        }
+    }
+    return std::strcmp(console_text, "inf") == 0;
+}
+
+void add_readable(text_builder<readable_text>& text, const char* c, char decimal_mark) {
+    if (*c == '-') {
+        text.add(minus_sign);
+        ++c;
+    }
+    if (std::strcmp(c, "inf") == 0) {
+        text.add(infinity);
+        return;
+    }
+    for (; *c != '\0' && *c != 'e'; ++c) {
+        text.add(*c == '.' ? decimal_mark : *c);
+    }
+    if (*c == 'e') {
+        text.add(times_ten);
+        ++c;
+        if (*c == '-') {
+            text.add(superscript_minus);
+        }
+        ++c;  // past the sign
+        while (*c == '0' && c[1] != '\0') {
+            ++c;  // the console's exponent has at least two or three digits
+        }
+        for (; *c != '\0'; ++c) {
+            text.add(superscript_digits[*c - '0']);
+        }
+    }
+}
+
+}  // namespace
+
+readable_text readable_number(const char* console_text, char decimal_mark) {
+    text_builder<readable_text> text;
+    add_readable(text, console_text, decimal_mark);
+    return text.finish();
+}
+
+readable_text signed_readable(const char* console_text, char decimal_mark) {
+    text_builder<readable_text> text;
+    if (above_zero(console_text)) {
+        text.add('+');
+    }
+    add_readable(text, console_text, decimal_mark);
+    return text.finish();
+}
+
+readable_text typeable_number(const char* console_text, char decimal_mark) {
+    text_builder<readable_text> text;
+    for (const char* c = console_text; *c != '\0'; ++c) {
+        text.add(*c == '.' ? decimal_mark : *c);
+    }
+    return text.finish();
+}
+
+number_text tenths_text(int tenths) {
+    text_builder<number_text> text;
+    // In unsigned arithmetic, so that the most negative int has a magnitude.
+    unsigned magnitude = static_cast<unsigned>(tenths);
+    if (tenths < 0) {
+        text.add('-');
+        magnitude = 0U - magnitude;
+    }
+    text.add(magnitude / 10);
+    text.add('.');
+    text.add(static_cast<char>('0' + magnitude % 10));
+    return text.finish();
+}

@@ -1,0 +1,39 @@
+// How the web page writes numbers: the one place for its decimal mark, its
+// minus and plus signs and its powers of ten. Every number starts as the
+// console's text of it (format_number: six significant digits, rounded
+// once, or a text in the same notation) and only the notation changes,
+// never a digit. Texts are UTF-8.
+//
+//   readable_number  for people:
+//     "0.378475", ','   -> "0,378475"
+//     "5.3e+006", ','   -> "5,3 · 10⁶"        (a middle dot, superscript digits)
+//     "3.975e-006", '.' -> "3.975 · 10⁻⁶"
+//     "-0.3975", ','    -> "−0,3975"          (a minus sign, U+2212)
+//     "inf", "-inf"     -> "∞", "−∞";   "nan" -> "nan"
+//   signed_readable  the same with a plus sign before a number above zero,
+//                    for a difference: "2.6" -> "+2,6", "-0.5" -> "−0,5",
+//                    "0.0" -> "0,0"
+//   typeable_number  for a field, as a person would type it: only the
+//                    decimal mark changes: "1.28", ',' -> "1,28",
+//                    "5.3e-005", ',' -> "5,3e-005"
+//   tenths_text      whole tenths in the console's notation, for a share or
+//                    a difference in percent: 26 -> "2.6", -5 -> "-0.5",
+//                    0 -> "0.0", 4000 -> "400.0"
+#ifndef NOTATION_H
+#define NOTATION_H
+
+#include "number_writer.h"
+
+// Long enough for the longest, "−1,23457 · 10⁻⁴⁵" with a sign, and a
+// terminating zero.
+struct readable_text {
+    char characters[40];
+    const char* c_str() const { return characters; }
+};
+
+readable_text readable_number(const char* console_text, char decimal_mark);
+readable_text signed_readable(const char* console_text, char decimal_mark);
+readable_text typeable_number(const char* console_text, char decimal_mark);
+number_text tenths_text(int tenths);
+
+#endif

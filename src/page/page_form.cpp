@@ -1,0 +1,75 @@
+#include "page_form.h"
+
+#include <string_view>
+
+namespace {
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// Decodes [begin, end) in place; returns the decoded text.
+std::string_view decode(char* begin, char* end) {
+    char* out = begin;
+    for (char* in = begin; in != end; ++in) {
+        if (*in == '+') {
+            *out++ = ' ';
+        } else if (*in == '%' && end - in > 2 && hex_value(in[1]) >= 0 && hex_value(in[2]) >= 0) {
+            *out++ = static_cast<char>(hex_value(in[1]) * 16 + hex_value(in[2]));
+            in += 2;
+        } else {
+            *out++ = *in;
+        }
+    }
+    return {begin, static_cast<std::size_t>(out - begin)};
+}
+
+void take(page_input& input, std::string_view name, std::string_view value) {
+    page_field field{};
+    if (find_page_field(name, field)) {
+        input[field] = value;
+    } else if (name == "core_shape") {
+        find_core_shape(value, input.shape);
+    } else if (name == "lang") {
+        if (value == "pl") {
+            input.language = page_language::polish;
+        } else if (value == "en") {
+            input.language = page_language::english;
+        }
+    }
+}
+
+}  // namespace
+
+page_input read_page_form(char* form, std::size_t length) {
+    page_input input;
+    char* const end = form + length;
+    for (char* pair = form; pair < end;) {
+        char* pair_end = pair;
+        while (pair_end != end && *pair_end != '&') {
+            ++pair_end;
+        }
+        char* equals = pair;
+        while (equals != pair_end && *equals != '=') {
+            ++equals;
+        }
+        const std::string_view name = decode(pair, equals);
+        const std::string_view value =
+            equals == pair_end ? std::string_view() : decode(equals + 1, pair_end);
+        take(input, name, value);
+        if (pair_end == end) {
+            break;
+        }
+        pair = pair_end + 1;
+    }
+    return input;
+}

@@ -1,0 +1,24 @@
+// What the page's script passes in: its fields as a form's data,
+// application/x-www-form-urlencoded (what URLSearchParams writes, as in the
+// page's links): name=value pairs joined by '&', each character outside
+// [A-Za-z0-9*-._] percent-encoded in UTF-8 and a space written '+'.
+//
+//   "power=100&core_area=2%2C5&core_shape=ring&lang=en"
+//     -> power "100", core_area "2,5", a ring, English
+// Names are the page's (page_field_name, "core_shape", "lang": "pl" or
+// "en"); unknown names and unknown shapes or languages are ignored, and
+// for a repeated name the last one counts. A malformed escape ("%4", "%zz")
+// stays as it is.
+//
+// Decodes in place: the texts of the result point into `form`, which must
+// outlive it. Never allocates.
+#ifndef PAGE_FORM_H
+#define PAGE_FORM_H
+
+#include <cstddef>
+
+#include "page_view.h"
+
+page_input read_page_form(char* form, std::size_t length);
+
+#endif

@@ -1,0 +1,239 @@
+#include "page_view.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "answer_check.h"
+#include "turns_plan.h"
+#include "winding_formulas.h"
+#include "window_fill.h"
+
+namespace {
+
+// In the order of page_field.
+constexpr const char* field_names[page_field_count] = {
+    "power",         "core_area",    "secondary_voltage", "leg_width",
+    "core_depth",    "window_width", "window_height",     "leg_diameter",
+    "outer_diameter", "inner_diameter", "ring_height",
+};
+
+// In the order of core_shape.
+constexpr const char* shape_names[] = {"e", "round", "ring"};
+
+// In the order of field_problem.
+constexpr const char* problem_names[] = {
+    "none",       "empty",     "not_a_number", "extra_characters",     "not_positive",
+    "too_large",  "too_small", "too_long",     "inner_not_below_outer",
+};
+
+// The dimensions each shape is measured by.
+constexpr page_field e_dimensions[] = {page_field::leg_width, page_field::core_depth,
+                                       page_field::window_width, page_field::window_height};
+constexpr page_field round_dimensions[] = {page_field::leg_diameter, page_field::window_width,
+                                           page_field::window_height};
+constexpr page_field ring_dimensions[] = {page_field::outer_diameter, page_field::inner_diameter,
+                                          page_field::ring_height};
+
+// The console's default exponent width (no PRINTF_EXPONENT_DIGITS).
+constexpr int console_exponent_digits = 3;
+
+std::size_t index_of(page_field field) { return static_cast<std::size_t>(field); }
+
+field_problem check_field(std::string_view text, float& value) {
+    if (text.size() > longest_answer) {
+        return field_problem::too_long;
+    }
+    switch (check_answer(text, value)) {
+        case answer_problem::none:
+            return field_problem::none;
+        case answer_problem::empty:
+            return field_problem::empty;
+        case answer_problem::not_a_number:
+            return field_problem::not_a_number;
+        case answer_problem::extra_characters:
+            return field_problem::extra_characters;
+        case answer_problem::not_positive:
+            return field_problem::not_positive;
+        case answer_problem::too_large:
+            return field_problem::too_large;
+        case answer_problem::too_small:
+            return field_problem::too_small;
+    }
+    return field_problem::not_a_number;
+}
+
+shown_number show(const number_text& console_text, char decimal_mark) {
+    return {console_text, readable_number(console_text.c_str(), decimal_mark)};
+}
+
+shown_number show(float value, char decimal_mark) {
+    return show(format_number(value, console_exponent_digits), decimal_mark);
+}
+
+result_view show_result(float value, char decimal_mark) {
+    return {show(value, decimal_mark), std::isinf(value) || value == 0.0F};
+}
+
+wire_view show_wire(const standard_wire& wire, char decimal_mark) {
+    wire_view view;
+    view.metric_count = wire.metric.count;
+    if (wire.metric.count != 0) {
+        view.metric = metric_size_text(wire.metric.size);
+        view.metric_text = readable_number(view.metric.c_str(), decimal_mark);
+    }
+    view.awg_count = wire.awg.count;
+    if (wire.awg.count != 0) {
+        view.awg = awg_text(wire.awg.size);
+        view.awg_thinnest = wire.awg.below_table;
+    }
+    return view;
+}
+
+strands_view show_strands(float diameter, char decimal_mark) {
+    const wire_strands strands = choose_strands(diameter);
+    strands_view view;
+    if (strands.metric_count == 0) {
+        return view;
+    }
+    view.count = strands.metric_count;
+    view.size = metric_size_text(strand_micrometres);
+    view.size_shown = readable_number(view.size.c_str(), decimal_mark);
+    view.awg_count = strands.awg_count;
+    view.awg = awg_text(strand_gauge);
+    return view;
+}
+
+// The shape's dimensions checked, in `view`; the core's size when every
+// one of them is usable.
+bool check_dimensions(const page_input& input, page_view& view, core_size& size) {
+    float values[page_field_count] = {};
+    const page_field* begin = e_dimensions;
+    const page_field* end = std::end(e_dimensions);
+    if (input.shape == core_shape::round) {
+        begin = round_dimensions;
+        end = std::end(round_dimensions);
+    } else if (input.shape == core_shape::ring) {
+        begin = ring_dimensions;
+        end = std::end(ring_dimensions);
+    }
+    bool all_usable = true;
+    for (const page_field* field = begin; field != end; ++field) {
+        const std::size_t i = index_of(*field);
+        view.used[i] = true;
+        view.problems[i] = check_field(input.fields[i], values[i]);
+        all_usable = all_usable && view.problems[i] == field_problem::none;
+    }
+    const std::size_t outer = index_of(page_field::outer_diameter);
+    const std::size_t inner = index_of(page_field::inner_diameter);
+    if (input.shape == core_shape::ring && view.problems[outer] == field_problem::none &&
+        view.problems[inner] == field_problem::none &&
+        !ring_possible(values[outer], values[inner])) {
+        view.problems[inner] = field_problem::inner_not_below_outer;
+        all_usable = false;
+    }
+    size.shape = input.shape;
+    size.leg_width = values[index_of(page_field::leg_width)];
+    size.core_depth = values[index_of(page_field::core_depth)];
+    size.window_width = values[index_of(page_field::window_width)];
+    size.window_height = values[index_of(page_field::window_height)];
+    size.leg_diameter = values[index_of(page_field::leg_diameter)];
+    size.outer_diameter = values[outer];
+    size.inner_diameter = values[inner];
+    size.ring_height = values[index_of(page_field::ring_height)];
+    return all_usable;
+}
+
+}  // namespace
+
+const char* page_field_name(page_field field) { return field_names[index_of(field)]; }
+
+bool find_page_field(std::string_view name, page_field& field) {
+    for (std::size_t i = 0; i < page_field_count; ++i) {
+        if (name == field_names[i]) {
+            field = static_cast<page_field>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* core_shape_name(core_shape shape) { return shape_names[static_cast<int>(shape)]; }
+
+bool find_core_shape(std::string_view name, core_shape& shape) {
+    for (std::size_t i = 0; i < std::size(shape_names); ++i) {
+        if (name == shape_names[i]) {
+            shape = static_cast<core_shape>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* field_problem_name(field_problem problem) {
+    return problem_names[static_cast<int>(problem)];
+}
+
+page_view compute_view(const page_input& input) {
+    page_view view;
+    const char decimal_mark = input.language == page_language::polish ? ',' : '.';
+
+    core_size size;
+    core_geometry geometry;
+    if (check_dimensions(input, view, size)) {
+        geometry = measure_core(size);
+    }
+    if (geometry.known) {
+        view.measured = true;
+        view.core_area = show(geometry.area_cm2, decimal_mark);
+        view.core_area_answer = typeable_number(view.core_area.value.c_str(), decimal_mark);
+        view.window_area = show(geometry.window_mm2, decimal_mark);
+    }
+
+    float answers[3] = {};
+    bool answered = true;
+    for (const page_field field :
+         {page_field::power, page_field::core_area, page_field::secondary_voltage}) {
+        const std::size_t i = index_of(field);
+        view.used[i] = true;
+        view.problems[i] = check_field(input.fields[i], answers[i]);
+        answered = answered && view.problems[i] == field_problem::none;
+    }
+    if (!answered) {
+        return view;
+    }
+    view.answered = true;
+    const winding_result result = compute_windings({answers[0], answers[1], answers[2]});
+    view.primary_wire_diameter = show_result(result.primary_wire_diameter, decimal_mark);
+    view.secondary_wire_diameter = show_result(result.secondary_wire_diameter, decimal_mark);
+    view.primary_turns = show_result(result.primary_turns, decimal_mark);
+    view.secondary_turns = show_result(result.secondary_turns, decimal_mark);
+    const standard_wire primary_wire = choose_standard_wire(result.primary_wire_diameter);
+    const standard_wire secondary_wire = choose_standard_wire(result.secondary_wire_diameter);
+    view.primary_wire = show_wire(primary_wire, decimal_mark);
+    view.secondary_wire = show_wire(secondary_wire, decimal_mark);
+    view.primary_strands = show_strands(result.primary_wire_diameter, decimal_mark);
+    view.secondary_strands = show_strands(result.secondary_wire_diameter, decimal_mark);
+
+    const turns_plan plan = plan_turns(result.primary_turns, result.secondary_turns, answers[2]);
+    if (plan.planned) {
+        view.planned = true;
+        view.primary_turns_wound = plan.primary_turns;
+        view.secondary_turns_wound = plan.secondary_turns;
+        view.wound_voltage = show(
+            format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
+            decimal_mark);
+        view.voltage_difference =
+            signed_readable(tenths_text(plan.difference_tenths).c_str(), decimal_mark);
+    }
+
+    if (geometry.known) {
+        const window_fill fill =
+            fill_window(plan, primary_wire, secondary_wire, geometry.window_mm2);
+        if (fill.known) {
+            view.fill_known = true;
+            view.window_fill = show(tenths_text(fill.tenths_percent), decimal_mark);
+            view.fits = fill.fits;
+        }
+    }
+    return view;
+}

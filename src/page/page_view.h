@@ -1,0 +1,158 @@
+// Everything the web page shows, from everything typed into it, in one call.
+//
+// The page passes the texts of its fields as typed (the three answers and
+// the core's dimensions), the core's shape and the language; compute_view
+// returns a plain value with all the page shows: each field's problem, the
+// four results (the console's text and the readable text), the standard
+// wires and strands, the whole turns with the voltage they give, the core's
+// cross-section and window as measured, and the windings' share of the
+// window. Nothing is kept between calls: the same input gives the same view.
+//
+//   100, 10, 12 (Polish) -> 0.378475 / "0,378475" mm, 1.382, 5.3, 0.3975;
+//                           wires 0.400 mm (AWG 26) and 1.400 mm (AWG 15),
+//                           or 7 x 0.560 mm for the secondary; wind 13 and 1
+//                           turns, 12.3077 V, "+2,6" %
+//   a ring 40 x 24 x 16   -> 1.28 cm2 ("1,28" to type), window 452.389 mm2
+// The answers are read as the console reads them (answer_check.h); an
+// answer longer than longest_answer bytes is refused as too_long.
+#ifndef PAGE_VIEW_H
+#define PAGE_VIEW_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core_geometry.h"
+#include "notation.h"
+#include "number_writer.h"
+#include "standard_wire.h"
+
+// The page's fields. Their names (page_field_name) are the element ids on
+// the page and the keys of its links.
+enum class page_field {
+    power,
+    core_area,
+    secondary_voltage,
+    leg_width,
+    core_depth,
+    window_width,
+    window_height,
+    leg_diameter,
+    outer_diameter,
+    inner_diameter,
+    ring_height,
+};
+constexpr std::size_t page_field_count = 11;
+
+const char* page_field_name(page_field field);
+bool find_page_field(std::string_view name, page_field& field);
+
+// The core's shapes by name: "e", "round", "ring".
+const char* core_shape_name(core_shape shape);
+bool find_core_shape(std::string_view name, core_shape& shape);
+
+enum class page_language { polish, english };
+
+// No number needs more characters; a longer answer is refused rather than
+// read, so that the page stays quick whatever is pasted into it.
+constexpr std::size_t longest_answer = 4096;
+
+struct page_input {
+    std::string_view fields[page_field_count];  // UTF-8, as typed
+    core_shape shape = core_shape::e;
+    page_language language = page_language::polish;
+
+    std::string_view& operator[](page_field field) {
+        return fields[static_cast<std::size_t>(field)];
+    }
+};
+
+// What is wrong with a field: an answer_problem, or one of the page's own.
+enum class field_problem {
+    none,
+    empty,
+    not_a_number,
+    extra_characters,
+    not_positive,
+    too_large,
+    too_small,
+    too_long,               // longer than longest_answer
+    inner_not_below_outer,  // a ring's inner diameter, not below the outer
+};
+const char* field_problem_name(field_problem problem);
+
+// A number as the page shows it.
+struct shown_number {
+    number_text value{};   // the console's text ("0.378475"), for data-value
+    readable_text text{};  // for people ("0,378475"), in the page's notation
+};
+
+struct result_view {
+    shown_number number;
+    bool outside_range = false;  // infinite or zero: the answers lie outside
+};
+
+// The standard wire for a diameter (standard_wire.h). A count of 0: none;
+// 1: one wire of the size; more: that many of the largest size in parallel.
+struct wire_view {
+    std::uint32_t metric_count = 0;
+    size_text metric{};          // "0.400", for data-value
+    readable_text metric_text{};  // "0,400"
+    std::uint32_t awg_count = 0;
+    size_text awg{};            // "26"
+    bool awg_thinnest = false;  // the diameter lies below AWG 40
+};
+
+// Thin strands in parallel for a diameter above 0.560 mm (count 0: none).
+struct strands_view {
+    std::uint32_t count = 0;
+    size_text size{};          // "0.560"
+    readable_text size_shown{};  // "0,560"
+    std::uint32_t awg_count = 0;
+    size_text awg{};  // "23"
+};
+
+struct page_view {
+    field_problem problems[page_field_count]{};  // none where not used
+    // The answers are always used; a dimension only for the chosen shape.
+    bool used[page_field_count]{};
+
+    // All three answers usable: the results and what follows from them.
+    bool answered = false;
+    result_view primary_wire_diameter;
+    result_view secondary_wire_diameter;
+    result_view primary_turns;
+    result_view secondary_turns;
+    wire_view primary_wire;
+    wire_view secondary_wire;
+    strands_view primary_strands;
+    strands_view secondary_strands;
+
+    // The whole turns to wind (answered and a plan could be made).
+    bool planned = false;
+    std::uint32_t primary_turns_wound = 0;
+    std::uint32_t secondary_turns_wound = 0;
+    shown_number wound_voltage;
+    readable_text voltage_difference{};  // in percent: "+2,6", "−0,5", "0,0"
+
+    // The core as measured (every dimension of the shape usable).
+    bool measured = false;
+    shown_number core_area;          // cm^2
+    readable_text core_area_answer{};  // to type into the core field: "1,28"
+    shown_number window_area;        // mm^2
+
+    // The windings' share of the measured window (answered, planned and
+    // measured, with a wire for both windings), in percent with one decimal.
+    bool fill_known = false;
+    shown_number window_fill;
+    bool fits = false;
+
+    field_problem problem(page_field field) const {
+        return problems[static_cast<std::size_t>(field)];
+    }
+    bool uses(page_field field) const { return used[static_cast<std::size_t>(field)]; }
+};
+
+page_view compute_view(const page_input& input);
+
+#endif

@@ -1,0 +1,260 @@
+#include "view_json.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// JSON into a fixed buffer: commas between members placed by the writer,
+// anything that does not fit noted and the whole text then given up.
+class json_writer {
+public:
+    json_writer(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
+
+    void begin_object() {
+        separate();
+        raw("{");
+        first_ = true;
+    }
+    void end_object() {
+        raw("}");
+        first_ = false;
+    }
+    void key(const char* name) {
+        separate();
+        string(name);
+        raw(":");
+        first_ = true;  // the value needs no comma
+    }
+    void value(const char* text) {
+        separate();
+        string(text);
+    }
+    void value(std::uint32_t number) {
+        separate();
+        char digits[12];
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        while (count > 0) {
+            put(digits[--count]);
+        }
+    }
+    void value(bool flag) {
+        separate();
+        raw(flag ? "true" : "false");
+    }
+    void null() {
+        separate();
+        raw("null");
+    }
+    void member(const char* name, const char* text) {
+        key(name);
+        value(text);
+    }
+    void member(const char* name, const shown_number& number) {
+        key(name);
+        begin_object();
+        member("value", number.value.c_str());
+        member("text", number.text.c_str());
+        end_object();
+    }
+
+    std::size_t finish() {
+        if (length_ >= capacity_) {
+            if (capacity_ > 0) {
+                out_[0] = '\0';
+            }
+            return 0;
+        }
+        out_[length_] = '\0';
+        return length_;
+    }
+
+private:
+    void put(char c) {
+        if (length_ < capacity_) {
+            out_[length_] = c;
+        }
+        ++length_;
+    }
+    void raw(const char* text) {
+        for (; *text != '\0'; ++text) {
+            put(*text);
+        }
+    }
+    // Our own texts hold no quote, backslash or control character; escaped
+    // all the same, so that the JSON stays JSON whatever they hold.
+    void string(const char* text) {
+        put('"');
+        for (; *text != '\0'; ++text) {
+            const auto c = static_cast<unsigned char>(*text);
+            if (c == '"' || c == '\\') {
+                put('\\');
+                put(*text);
+            } else if (c < 0x20) {
+                constexpr const char* hex = "0123456789abcdef";
+                raw("\\u00");
+                put(hex[c >> 4U]);
+                put(hex[c & 15U]);
+            } else {
+                put(*text);
+            }
+        }
+        put('"');
+    }
+    void separate() {
+        if (!first_) {
+            put(',');
+        }
+        first_ = false;
+    }
+
+    char* out_;
+    std::size_t capacity_;
+    std::size_t length_ = 0;
+    bool first_ = true;
+};
+
+void write_result(json_writer& json, const char* name, const result_view& result) {
+    json.key(name);
+    json.begin_object();
+    json.member("value", result.number.value.c_str());
+    json.member("text", result.number.text.c_str());
+    json.key("outside_range");
+    json.value(result.outside_range);
+    json.end_object();
+}
+
+void write_wire(json_writer& json, const char* name, const wire_view& wire) {
+    json.key(name);
+    json.begin_object();
+    json.key("metric_count");
+    json.value(wire.metric_count);
+    json.member("metric", wire.metric.c_str());
+    json.member("metric_text", wire.metric_text.c_str());
+    json.key("awg_count");
+    json.value(wire.awg_count);
+    json.member("awg", wire.awg.c_str());
+    json.key("awg_thinnest");
+    json.value(wire.awg_thinnest);
+    json.end_object();
+}
+
+void write_strands(json_writer& json, const char* name, const strands_view& strands) {
+    json.key(name);
+    if (strands.count == 0) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.key("count");
+    json.value(strands.count);
+    json.member("value", strands.size.c_str());
+    json.member("text", strands.size_shown.c_str());
+    json.key("awg_count");
+    json.value(strands.awg_count);
+    json.member("awg", strands.awg.c_str());
+    json.end_object();
+}
+
+void write_fields(json_writer& json, const page_view& view) {
+    json.key("fields");
+    json.begin_object();
+    for (std::size_t i = 0; i < page_field_count; ++i) {
+        const auto field = static_cast<page_field>(i);
+        json.key(page_field_name(field));
+        json.begin_object();
+        json.member("problem", field_problem_name(view.problem(field)));
+        json.key("used");
+        json.value(view.uses(field));
+        json.end_object();
+    }
+    json.end_object();
+}
+
+void write_results(json_writer& json, const page_view& view) {
+    json.key("results");
+    if (!view.answered) {
+        json.null();
+    } else {
+        json.begin_object();
+        write_result(json, "primary_wire_diameter", view.primary_wire_diameter);
+        write_result(json, "secondary_wire_diameter", view.secondary_wire_diameter);
+        write_result(json, "primary_turns", view.primary_turns);
+        write_result(json, "secondary_turns", view.secondary_turns);
+        json.end_object();
+    }
+    json.key("wires");
+    if (!view.answered) {
+        json.null();
+    } else {
+        json.begin_object();
+        write_wire(json, "primary_wire_standard", view.primary_wire);
+        write_wire(json, "secondary_wire_standard", view.secondary_wire);
+        json.end_object();
+    }
+    json.key("strands");
+    if (!view.answered) {
+        json.null();
+    } else {
+        json.begin_object();
+        write_strands(json, "primary_wire_strands", view.primary_strands);
+        write_strands(json, "secondary_wire_strands", view.secondary_strands);
+        json.end_object();
+    }
+}
+
+void write_plan(json_writer& json, const page_view& view) {
+    json.key("plan");
+    if (!view.planned) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.key("primary_turns_wound");
+    json.value(view.primary_turns_wound);
+    json.key("secondary_turns_wound");
+    json.value(view.secondary_turns_wound);
+    json.member("wound_voltage", view.wound_voltage);
+    json.member("difference", view.voltage_difference.c_str());
+    json.end_object();
+}
+
+void write_core(json_writer& json, const page_view& view) {
+    json.key("core");
+    if (!view.measured) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("core_area_from_size", view.core_area);
+        json.member("answer", view.core_area_answer.c_str());
+        json.member("window_area", view.window_area);
+        json.end_object();
+    }
+    json.key("window_fill");
+    if (!view.fill_known) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("value", view.window_fill.value.c_str());
+        json.member("text", view.window_fill.text.c_str());
+        json.member("fits", view.fits ? "yes" : "no");
+        json.end_object();
+    }
+}
+
+}  // namespace
+
+std::size_t write_view_json(const page_view& view, char* out, std::size_t capacity) {
+    json_writer json(out, capacity);
+    json.begin_object();
+    write_fields(json, view);
+    write_results(json, view);
+    write_plan(json, view);
+    write_core(json, view);
+    json.end_object();
+    return json.finish();
+}

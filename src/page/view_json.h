@@ -1,0 +1,33 @@
+// The page's view (page_view.h) as JSON, for the page's script to read in
+// one piece: every value under the name of the element it goes into, so
+// that no order is shared between the module and the script.
+//
+//   {"fields": {"power": {"problem": "none", "used": true}, ...},
+//    "results": {"primary_wire_diameter": {"value": "0.378475",
+//                "text": "0,378475", "outside_range": false}, ...},
+//    "wires": {"primary_wire_standard": {"metric_count": 1, "metric":
+//              "0.400", "metric_text": "0,400", "awg_count": 1, "awg": "26",
+//              "awg_thinnest": false}, ...},
+//    "strands": {"primary_wire_strands": null, "secondary_wire_strands":
+//                {"count": 7, "value": "0.560", "text": "0,560",
+//                 "awg_count": 6, "awg": "23"}},
+//    "plan": {"primary_turns_wound": 13, "secondary_turns_wound": 1,
+//             "wound_voltage": {"value": "12.3077", "text": "12,3077"},
+//             "difference": "+2,6"},
+//    "core": {"core_area_from_size": {"value": "1.28", "text": "1,28"},
+//             "answer": "1,28", "window_area": {...}},
+//    "window_fill": {"value": "2.8", "text": "2,8", "fits": "yes"}}
+// "results", "wires" and "strands" are null until all three answers are
+// usable, "plan", "core" and "window_fill" when not known.
+#ifndef VIEW_JSON_H
+#define VIEW_JSON_H
+
+#include <cstddef>
+
+#include "page_view.h"
+
+// Writes the JSON and a terminating zero into `out`; returns its length, or
+// 0 (and an empty text) when it does not fit in `capacity` bytes.
+std::size_t write_view_json(const page_view& view, char* out, std::size_t capacity);
+
+#endif

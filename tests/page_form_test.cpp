@@ -1,0 +1,65 @@
+#include "page_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct form_case {
+    const char* form;
+    const char* power;
+    const char* core_area;
+    core_shape shape;
+    page_language language;
+    const char* why;
+};
+
+// clang-format off
+const form_case cases[] = {
+    {"power=100&core_area=10",          "100",   "10",  core_shape::e,     page_language::polish,  "plain"},
+    {"power=12%2C5&core_area=2.5",      "12,5",  "2.5", core_shape::e,     page_language::polish,  "a percent-encoded comma"},
+    {"power=100+W&core_area=",          "100 W", "",    core_shape::e,     page_language::polish,  "'+' is a space; an empty value"},
+    {"power=%2B100&core_area=1e3",      "+100",  "1e3", core_shape::e,     page_language::polish,  "a plus sign, encoded"},
+    {"power=%C5%BC&core_area=%E2%88%92","\xC5\xBC", "\xE2\x88\x92", core_shape::e, page_language::polish, "UTF-8 bytes"},
+    {"power=%3Cimg%3E&core_area=a%26b%3Dc", "<img>", "a&b=c", core_shape::e, page_language::polish, "'&' and '=' inside a value"},
+    {"power=%4&core_area=%zz1",         "%4",    "%zz1", core_shape::e,    page_language::polish,  "malformed escapes stay"},
+    {"power=1&power=2",                 "2",     "",    core_shape::e,     page_language::polish,  "the last one counts"},
+    {"core_shape=ring&lang=en",         "",      "",    core_shape::ring,  page_language::english, "shape and language"},
+    {"core_shape=round&lang=de",        "",      "",    core_shape::round, page_language::polish,  "an unknown language"},
+    {"core_shape=hexagon&speed=9&power","",      "",    core_shape::e,     page_language::polish,  "unknown names and shapes; no '='"},
+    {"&&power=7&",                      "7",     "",    core_shape::e,     page_language::polish,  "empty pairs"},
+    {"",                                "",      "",    core_shape::e,     page_language::polish,  "nothing at all"},
+};
+// clang-format on
+
+TEST(PageForm, FieldsFromTheScriptsFormData) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string form = c.form;
+        const page_input input = read_page_form(form.data(), form.size());
+        page_input copy = input;
+        EXPECT_EQ(c.power, copy[page_field::power]);
+        EXPECT_EQ(c.core_area, copy[page_field::core_area]);
+        EXPECT_EQ(c.shape, input.shape);
+        EXPECT_EQ(c.language, input.language);
+    }
+}
+
+TEST(PageForm, EveryFieldByItsName) {
+    std::string form =
+        "leg_width=1&core_depth=2&window_width=3&window_height=4&leg_diameter=5&"
+        "outer_diameter=6&inner_diameter=7&ring_height=8&secondary_voltage=9";
+    page_input input = read_page_form(form.data(), form.size());
+    const page_field fields[] = {page_field::leg_width,      page_field::core_depth,
+                                 page_field::window_width,   page_field::window_height,
+                                 page_field::leg_diameter,   page_field::outer_diameter,
+                                 page_field::inner_diameter, page_field::ring_height,
+                                 page_field::secondary_voltage};
+    const char* expected[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        EXPECT_EQ(expected[i], input[fields[i]]) << page_field_name(fields[i]);
+    }
+}
+
+}  // namespace

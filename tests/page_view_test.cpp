@@ -1,0 +1,265 @@
+#include "page_view.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "view_json.h"
+
+namespace {
+
+using typed = std::initializer_list<std::pair<page_field, const char*>>;
+
+page_input input_of(typed fields, core_shape shape = core_shape::e,
+                    page_language language = page_language::polish) {
+    page_input input;
+    for (const auto& [field, text] : fields) {
+        input[field] = text;
+    }
+    input.shape = shape;
+    input.language = language;
+    return input;
+}
+
+const typed worked_example = {{page_field::power, "100"},
+                              {page_field::core_area, "10"},
+                              {page_field::secondary_voltage, "12"}};
+
+void expect_shown(const char* value, const char* text, const shown_number& shown) {
+    EXPECT_STREQ(value, shown.value.c_str());
+    EXPECT_STREQ(text, shown.text.c_str());
+}
+
+// 100 W, 10 cm2, 12 V in both languages: the console's texts, the readable
+// ones, the wires to buy and the whole turns, as worked out by hand in
+// standard_wire_test.cpp and turns_plan_test.cpp.
+TEST(PageView, WorkedExampleInBothLanguages) {
+    const struct {
+        page_language language;
+        const char* texts[4];
+        const char* wire_texts[2];
+        const char* strand_text;
+        const char* voltage_text;
+        const char* difference;
+    } cases[] = {
+        {page_language::polish,
+         {"0,378475", "1,382", "5,3", "0,3975"},
+         {"0,400", "1,400"},
+         "0,560",
+         "12,3077",
+         "+2,6"},
+        {page_language::english,
+         {"0.378475", "1.382", "5.3", "0.3975"},
+         {"0.400", "1.400"},
+         "0.560",
+         "12.3077",
+         "+2.6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        const page_view view = compute_view(input_of(worked_example, core_shape::e, c.language));
+        ASSERT_TRUE(view.answered);
+        expect_shown("0.378475", c.texts[0], view.primary_wire_diameter.number);
+        expect_shown("1.382", c.texts[1], view.secondary_wire_diameter.number);
+        expect_shown("5.3", c.texts[2], view.primary_turns.number);
+        expect_shown("0.3975", c.texts[3], view.secondary_turns.number);
+        EXPECT_FALSE(view.primary_turns.outside_range);
+
+        EXPECT_EQ(1U, view.primary_wire.metric_count);
+        EXPECT_STREQ("0.400", view.primary_wire.metric.c_str());
+        EXPECT_STREQ(c.wire_texts[0], view.primary_wire.metric_text.c_str());
+        EXPECT_STREQ("26", view.primary_wire.awg.c_str());
+        EXPECT_STREQ("1.400", view.secondary_wire.metric.c_str());
+        EXPECT_STREQ(c.wire_texts[1], view.secondary_wire.metric_text.c_str());
+        EXPECT_STREQ("15", view.secondary_wire.awg.c_str());
+        EXPECT_FALSE(view.secondary_wire.awg_thinnest);
+
+        EXPECT_EQ(0U, view.primary_strands.count);  // 0.378475 mm needs none
+        EXPECT_EQ(7U, view.secondary_strands.count);
+        EXPECT_STREQ("0.560", view.secondary_strands.size.c_str());
+        EXPECT_STREQ(c.strand_text, view.secondary_strands.size_shown.c_str());
+        EXPECT_EQ(6U, view.secondary_strands.awg_count);
+        EXPECT_STREQ("23", view.secondary_strands.awg.c_str());
+
+        ASSERT_TRUE(view.planned);
+        EXPECT_EQ(13U, view.primary_turns_wound);
+        EXPECT_EQ(1U, view.secondary_turns_wound);
+        expect_shown("12.3077", c.voltage_text, view.wound_voltage);
+        EXPECT_STREQ(c.difference, view.voltage_difference.c_str());
+
+        EXPECT_FALSE(view.measured);  // no dimension typed
+        EXPECT_FALSE(view.fill_known);
+    }
+}
+
+// Each answer's problems; an answer of any kind that is not usable leaves
+// the results out. The bound on length is in bytes.
+TEST(PageView, FieldProblems) {
+    const std::string longest = std::string(longest_answer - 3, '0') + "100";
+    const std::string too_long = "0" + longest;
+    const struct {
+        page_field field;
+        std::string text;
+        field_problem problem;
+    } cases[] = {
+        {page_field::power, "", field_problem::empty},
+        {page_field::power, "abc", field_problem::not_a_number},
+        {page_field::power, "100 W", field_problem::extra_characters},
+        {page_field::core_area, "0", field_problem::not_positive},
+        {page_field::core_area, "-5", field_problem::not_positive},
+        {page_field::secondary_voltage, "1e39", field_problem::too_large},
+        {page_field::secondary_voltage, "1e-50", field_problem::too_small},
+        {page_field::power, too_long, field_problem::too_long},
+        {page_field::power, longest, field_problem::none},  // 100, at the bound
+        {page_field::core_area, " 12,5 ", field_problem::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(page_field_name(c.field) + (" " + c.text.substr(0, 20)));
+        page_input input = input_of(worked_example);
+        input[c.field] = c.text;
+        const page_view view = compute_view(input);
+        EXPECT_EQ(c.problem, view.problem(c.field));
+        EXPECT_EQ(c.problem == field_problem::none, view.answered);
+        EXPECT_FALSE(c.problem != field_problem::none && view.planned);
+    }
+}
+
+// Each shape: the dimensions it uses, the cross-section (cm2, and as text to
+// type), the window (mm2), and the windings' share of it for the worked
+// example (copper 13 x 0.1257 + 1 x 1.5394 = 3.17301 mm2, worked by hand).
+TEST(PageView, CoreShapes) {
+    const struct {
+        core_shape shape;
+        typed dimensions;
+        std::initializer_list<page_field> used;
+        const char* area;
+        const char* answer;
+        const char* window;
+        const char* share;
+        bool fits;
+        const char* why;
+    } cases[] = {
+        {core_shape::e,
+         {{page_field::leg_width, "12"},
+          {page_field::core_depth, "15"},
+          {page_field::window_width, "5,5"},
+          {page_field::window_height, "15"}},
+         {page_field::leg_width, page_field::core_depth, page_field::window_width,
+          page_field::window_height},
+         "1.8", "1,8", "82.5", "3,8", true, "E42/21/15: 3.846 %"},
+        {core_shape::round,
+         {{page_field::leg_diameter, "12"},
+          {page_field::window_width, "5,5"},
+          {page_field::window_height, "15"},
+          {page_field::leg_width, "junk"}},  // another shape's: not looked at
+         {page_field::leg_diameter, page_field::window_width, page_field::window_height},
+         "1.13097", "1,13097", "82.5", "3,8", true, "a round leg of 12 mm"},
+        {core_shape::ring,
+         {{page_field::outer_diameter, "40"},
+          {page_field::inner_diameter, "24"},
+          {page_field::ring_height, "16"}},
+         {page_field::outer_diameter, page_field::inner_diameter, page_field::ring_height},
+         "1.28", "1,28", "452.389", "0,7", true, "a ring 40 x 24 x 16: 0.701 %"},
+        {core_shape::e,
+         {{page_field::leg_width, "12"},
+          {page_field::core_depth, "15"},
+          {page_field::window_width, "2"},
+          {page_field::window_height, "3"}},
+         {page_field::leg_width, page_field::core_depth, page_field::window_width,
+          page_field::window_height},
+         "1.8", "1,8", "6", "52,9", false, "a 2 x 3 mm window: too full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        page_input input = input_of(c.dimensions, c.shape);
+        for (const auto& [field, text] : worked_example) {
+            input[field] = text;
+        }
+        const page_view view = compute_view(input);
+        for (std::size_t i = page_field_count; i-- > 3;) {
+            const auto field = static_cast<page_field>(i);
+            bool used = false;
+            for (const page_field u : c.used) {
+                used = used || u == field;
+            }
+            EXPECT_EQ(used, view.uses(field)) << page_field_name(field);
+            EXPECT_EQ(field_problem::none, view.problem(field)) << page_field_name(field);
+        }
+        ASSERT_TRUE(view.measured);
+        EXPECT_STREQ(c.area, view.core_area.value.c_str());
+        EXPECT_STREQ(c.answer, view.core_area_answer.c_str());
+        EXPECT_STREQ(c.window, view.window_area.value.c_str());
+        ASSERT_TRUE(view.fill_known);
+        EXPECT_STREQ(c.share, view.window_fill.text.c_str());
+        EXPECT_EQ(c.fits, view.fits);
+    }
+}
+
+TEST(PageView, BadDimensionsLeaveTheCoreUnknown) {
+    page_input input = input_of({{page_field::outer_diameter, "24"},
+                                 {page_field::inner_diameter, "40"},
+                                 {page_field::ring_height, "<img src=x>"}},
+                                core_shape::ring);
+    page_view view = compute_view(input);
+    EXPECT_EQ(field_problem::inner_not_below_outer, view.problem(page_field::inner_diameter));
+    EXPECT_EQ(field_problem::not_a_number, view.problem(page_field::ring_height));
+    EXPECT_FALSE(view.measured);
+    EXPECT_FALSE(view.answered);  // nothing typed in the answers
+    EXPECT_EQ(field_problem::empty, view.problem(page_field::power));
+
+    // Equal diameters: no ring either; the outer one alone is fine.
+    input[page_field::inner_diameter] = "24";
+    input[page_field::ring_height] = "16";
+    view = compute_view(input);
+    EXPECT_EQ(field_problem::inner_not_below_outer, view.problem(page_field::inner_diameter));
+    EXPECT_EQ(field_problem::none, view.problem(page_field::outer_diameter));
+    EXPECT_FALSE(view.measured);
+
+    // A dimension out of the float's range.
+    input[page_field::inner_diameter] = "1e39";
+    view = compute_view(input);
+    EXPECT_EQ(field_problem::too_large, view.problem(page_field::inner_diameter));
+}
+
+// A core of 1e-45 cm2: the turns are beyond the float range, so there are
+// results (with their note) but no whole turns and no share of a window.
+TEST(PageView, APlanThatCannotBeMade) {
+    const page_view view = compute_view(input_of({{page_field::power, "100"},
+                                                  {page_field::core_area, "1e-45"},
+                                                  {page_field::secondary_voltage, "12"},
+                                                  {page_field::outer_diameter, "40"},
+                                                  {page_field::inner_diameter, "24"},
+                                                  {page_field::ring_height, "16"}},
+                                                 core_shape::ring));
+    ASSERT_TRUE(view.answered);
+    expect_shown("inf", "\u221e", view.primary_turns.number);
+    EXPECT_TRUE(view.primary_turns.outside_range);
+    EXPECT_FALSE(view.primary_wire_diameter.outside_range);
+    EXPECT_FALSE(view.planned);
+    EXPECT_TRUE(view.measured);
+    EXPECT_FALSE(view.fill_known);
+}
+
+// Nothing carries over from one call to the next.
+TEST(PageView, TheSameInputGivesTheSameView) {
+    const auto json = [](const page_input& input) {
+        char text[16384];
+        EXPECT_NE(0U, write_view_json(compute_view(input), text, sizeof text));
+        return std::string(text);
+    };
+    const page_input ring = input_of({{page_field::power, "100"},
+                                      {page_field::core_area, "10"},
+                                      {page_field::secondary_voltage, "12"},
+                                      {page_field::outer_diameter, "40"},
+                                      {page_field::inner_diameter, "24"},
+                                      {page_field::ring_height, "16"}},
+                                     core_shape::ring);
+    const std::string first = json(ring);
+    json(input_of({{page_field::power, "2000"}, {page_field::core_area, "1e-45"}},
+                  core_shape::e, page_language::english));
+    EXPECT_EQ(first, json(ring));
+}
+
+}  // namespace

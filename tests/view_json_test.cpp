@@ -1,0 +1,79 @@
+#include "view_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+page_view ring_example() {
+    page_input input;
+    input[page_field::power] = "100";
+    input[page_field::core_area] = "1,28";
+    input[page_field::secondary_voltage] = "12";
+    input[page_field::outer_diameter] = "40";
+    input[page_field::inner_diameter] = "24";
+    input[page_field::ring_height] = "16";
+    input[page_field::leg_width] = "x";  // not the ring's: no problem shown
+    input.shape = core_shape::ring;
+    return compute_view(input);
+}
+
+// The whole text for 100 W, 1,28 cm2 and 12 V on a ring of 40 x 24 x 16 mm,
+// written out by hand from the figures of the other tests: every name is an
+// element's id, or the name of a part of one.
+const char* const ring_example_json =
+    R"({"fields":{)"
+    R"("power":{"problem":"none","used":true},)"
+    R"("core_area":{"problem":"none","used":true},)"
+    R"("secondary_voltage":{"problem":"none","used":true},)"
+    R"("leg_width":{"problem":"none","used":false},)"
+    R"("core_depth":{"problem":"none","used":false},)"
+    R"("window_width":{"problem":"none","used":false},)"
+    R"("window_height":{"problem":"none","used":false},)"
+    R"("leg_diameter":{"problem":"none","used":false},)"
+    R"("outer_diameter":{"problem":"none","used":true},)"
+    R"("inner_diameter":{"problem":"none","used":true},)"
+    R"("ring_height":{"problem":"none","used":true}},)"
+    R"("results":{)"
+    R"("primary_wire_diameter":{"value":"0.378475","text":"0,378475","outside_range":false},)"
+    R"("secondary_wire_diameter":{"value":"1.382","text":"1,382","outside_range":false},)"
+    R"("primary_turns":{"value":"41.4062","text":"41,4062","outside_range":false},)"
+    R"("secondary_turns":{"value":"3.10547","text":"3,10547","outside_range":false}},)"
+    R"("wires":{)"
+    R"("primary_wire_standard":{"metric_count":1,"metric":"0.400","metric_text":"0,400",)"
+    R"("awg_count":1,"awg":"26","awg_thinnest":false},)"
+    R"("secondary_wire_standard":{"metric_count":1,"metric":"1.400","metric_text":"1,400",)"
+    R"("awg_count":1,"awg":"15","awg_thinnest":false}},)"
+    R"("strands":{"primary_wire_strands":null,)"
+    R"("secondary_wire_strands":{"count":7,"value":"0.560","text":"0,560","awg_count":6,"awg":"23"}},)"
+    R"("plan":{"primary_turns_wound":53,"secondary_turns_wound":4,)"
+    R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6"},)"
+    R"("core":{"core_area_from_size":{"value":"1.28","text":"1,28"},"answer":"1,28",)"
+    R"("window_area":{"value":"452.389","text":"452,389"}},)"
+    R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes"}})";
+
+TEST(ViewJson, EveryValueUnderItsName) {
+    char text[16384];
+    const std::size_t length = write_view_json(ring_example(), text, sizeof text);
+    EXPECT_STREQ(ring_example_json, text);
+    EXPECT_EQ(std::string(ring_example_json).size(), length);
+}
+
+TEST(ViewJson, NothingKnownIsNull) {
+    char text[16384];
+    write_view_json(compute_view(page_input{}), text, sizeof text);
+    const std::string json = text;
+    EXPECT_NE(std::string::npos, json.find(R"("power":{"problem":"empty","used":true})"));
+    EXPECT_NE(std::string::npos,
+              json.find(R"("results":null,"wires":null,"strands":null,"plan":null,)"
+                        R"("core":null,"window_fill":null})"));
+}
+
+TEST(ViewJson, ATextThatDoesNotFitIsGivenUp) {
+    char text[64] = "left over";
+    EXPECT_EQ(0U, write_view_json(ring_example(), text, sizeof text));
+    EXPECT_STREQ("", text);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "window_fill.h"
+
+namespace {
+
+const float infinity = std::numeric_limits<float>::infinity();
+
+struct fill_case {
+    int primary_turns;  // 0: no plan
+    int primary_wire_um;
+    int secondary_wire_um;
+    unsigned secondary_wires;  // in parallel; 0: no wire
+    float window_mm2;
+    int tenths;  // -1: unknown
+    bool fits;
+    const char* why;
+};
+
+// Copper worked out by hand: 13 x pi/4 x 0.4^2 + 1 x pi/4 x 1.4^2 = 3.17301 mm2.
+// clang-format off
+const fill_case fill_cases[] = {
+    {13, 400, 1400, 1, 82.5F,    38,  true,  "the worked example in an E42/21/15: 3.846 %"},
+    {13, 400, 1400, 1, 7.94F,    400, true,  "39.96 %: shown 40.0, fits"},
+    {13, 400, 1400, 1, 7.932F,   400, true,  "40.003 %: shown 40.0, still fits as shown"},
+    {13, 400, 1400, 1, 7.9F,     402, false, "40.16 %: just above 40"},
+    {13, 400, 5000, 2, 452.389F, 90,  true,  "2 x 5.000 mm count twice: 40.90 mm2, 9.04 %"},
+    {13, 400, 1400, 1, 0.0F,     -1,  false, "no window"},
+    {13, 400, 1400, 1, infinity, -1,  false, "an infinite window"},
+    {0,  400, 1400, 1, 82.5F,    -1,  false, "no plan"},
+    {13, 400, 1400, 0, 82.5F,    -1,  false, "no wire for the secondary"},
+};
+// clang-format on
+
+TEST(WindowFill, ShareOfTheWindowAndTheVerdict) {
+    for (const auto& c : fill_cases) {
+        SCOPED_TRACE(c.why);
+        turns_plan plan;
+        plan.planned = c.primary_turns != 0;
+        plan.primary_turns = static_cast<std::uint32_t>(c.primary_turns);
+        plan.secondary_turns = 1;
+        standard_wire primary;
+        primary.metric = {c.primary_wire_um, 1};
+        standard_wire secondary;
+        secondary.metric = {c.secondary_wire_um, c.secondary_wires};
+        const window_fill fill = fill_window(plan, primary, secondary, c.window_mm2);
+        if (c.tenths < 0) {
+            EXPECT_FALSE(fill.known);
+            continue;
+        }
+        ASSERT_TRUE(fill.known);
+        EXPECT_EQ(c.tenths, fill.tenths_percent);
+        EXPECT_EQ(c.fits, fill.fits);
+    }
+}
+
+}  // namespace
