@@ -6,9 +6,10 @@
 // the sizes of the page and the module, raw and as served (gzip -9).
 // Then the navigation to the first result on the served site (page-timing).
 // Fails when the median of accessibility, best practices or SEO is below
-// 100, or that of performance below 90: Lighthouse simulates a slow phone
-// from the times it observes here, and on a shared 2-core machine the same
-// page scores from 95 to 100 from one run to the next (the goal is 100).
+// 100: those scores depend on the page alone. Performance (goal: 100) and
+// the times are reported and never fail a run: Lighthouse simulates a slow
+// phone from the times it observes here, and on a shared 2-core machine the
+// same page has scored from 88 to 100 depending on what else ran.
 //
 // Needs Debian's chromium and nginx-light, and
 //   npm ci --prefix bench/web; npm ci --prefix tests/web
@@ -88,8 +89,12 @@ try {
   await host.close();
 }
 
-const targets = { performance: 90, accessibility: 100, "best-practices": 100, seo: 100 };
-const missed = categories.filter((category) => median(scores[category]) < targets[category]);
+// Only the scores that the machine's load does not move.
+const targets = { accessibility: 100, "best-practices": 100, seo: 100 };
+const missed = Object.keys(targets).filter((category) => median(scores[category]) < targets[category]);
+if (median(scores.performance) < 100) {
+  console.log(`performance ${median(scores.performance)}, below its goal of 100: reported, not a failure`);
+}
 if (missed.length > 0) {
   console.error(`below the target: ${missed.map((c) => `${c} (${targets[c]})`).join(", ")}`);
   process.exit(1);

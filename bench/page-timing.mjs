@@ -5,7 +5,9 @@
 //     and started), until the results carry the worked example's data-value;
 //   - from a keystroke to the updated results: the time from the key's
 //     keydown event to the end of the page's own handling of the input
-//     (reading, formulas, writing and the page's text all updated).
+//     (reading, formulas, writing and the page's text all updated);
+//   - calls into the module per keystroke, counted by wrapping its exports
+//     (a figure that does not depend on the machine's load).
 // Each figure is the median of RUNS page loads or keystrokes. The page is a
 // file, or the address of the hosted site (bench/lighthouse.mjs serves it);
 // from the second load on, the site's service worker answers.
@@ -37,6 +39,24 @@ const browser = await puppeteer.launch({
 });
 try {
   const page = await browser.newPage();
+  // Every call into the module counted, by name.
+  await page.evaluateOnNewDocument(() => {
+    window.moduleCalls = {};
+    const counted = (result) => {
+      const exports = {};
+      for (const [name, value] of Object.entries(result.instance.exports)) {
+        exports[name] = typeof value !== "function" ? value : (...args) => {
+          window.moduleCalls[name] = (window.moduleCalls[name] || 0) + 1;
+          return value(...args);
+        };
+      }
+      return { module: result.module, instance: { exports } };
+    };
+    for (const name of ["instantiate", "instantiateStreaming"]) {
+      const original = WebAssembly[name];
+      WebAssembly[name] = (...args) => original(...args).then(counted);
+    }
+  });
   // As soon as the calculator can answer, the three answers arrive at once;
   // the first result is there when the last input event has been handled.
   await page.evaluateOnNewDocument(() => {
@@ -72,10 +92,13 @@ try {
     });
   });
   await page.focus("#power");
+  await page.evaluate(() => { window.moduleCalls = {}; });
   for (let i = 0; i < runs; i += 1) {
     await page.keyboard.press(i % 2 === 0 ? "Digit5" : "Backspace");
   }
   const keystroke = await page.evaluate(() => window.keystrokeTimes);
+  const calls = await page.evaluate(() => window.moduleCalls);
+  const callsPerKeystroke = Object.values(calls).reduce((sum, count) => sum + count, 0) / runs;
 
   if (!hosted) {
     const modulePath = pagePath.replace(/\.html$/, ".wasm");
@@ -87,6 +110,9 @@ try {
   console.log(`keystroke to updated results: median ${median(keystroke).toFixed(2)} ms, ` +
               `90% within ${quantile(keystroke, 0.9).toFixed(2)} ms (max ${Math.max(...keystroke).toFixed(2)}) ` +
               `over ${keystroke.length} keystrokes; goal: one frame, 16 ms`);
+  console.log(`calls into the module per keystroke: ${callsPerKeystroke} (` +
+              Object.entries(calls).sort((a, b) => b[1] - a[1])
+                .map(([name, count]) => `${count / runs} ${name}`).join(", ") + ")");
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });

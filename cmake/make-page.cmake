@@ -1,6 +1,7 @@
 # Puts the web page together from its sources in web/: the markup
-# (page.html), the style (page.css), the script (page.js) and the two
-# languages' texts (texts.pl.json, texts.en.json). The Polish texts are
+# (page.html), the style (page.css), the script (the files of web/script/,
+# one job each, joined in one function so that they share one scope) and
+# the two languages' texts (texts.pl.json, texts.en.json). The Polish texts are
 # written into the markup, so the page reads in Polish before its script
 # runs; both languages go in as data for the script. The inline script and
 # style are allowed by their SHA-256 hashes, computed here, so that no other
@@ -125,7 +126,14 @@ set(texts_data "{\"pl\": ${texts_pl}, \"en\": ${texts_en}}")
 string(REPLACE "</" "<\\/" texts_data "${texts_data}")
 
 file(READ ${WEB_DIR}/page.css style)
-file(READ ${WEB_DIR}/page.js script)
+# The script's files, in this order: the start-up comes last, once every
+# function it calls is defined.
+set(script "\"use strict\";\n(() => {\n")
+foreach(name bridge fields results core_aid link start)
+  file(READ ${WEB_DIR}/script/${name}.js part)
+  string(APPEND script "${part}\n")
+endforeach()
+string(APPEND script "})();\n")
 winding_csp_hash("\n${style}" style_hash)
 winding_csp_hash("\n${script}" script_hash)
 

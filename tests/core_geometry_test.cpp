@@ -1,9 +1,10 @@
+#include "core_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "core_geometry.h"
 #include "number_writer.h"
 
 namespace {

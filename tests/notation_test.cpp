@@ -85,9 +85,14 @@ TEST(TenthsText, OneDecimalInTheConsolesNotation) {
         int tenths;
         const char* expected;
     } tenths_cases[] = {
-        {26, "2.6"},     {-5, "-0.5"},          {0, "0.0"},
-        {4, "0.4"},      {400, "40.0"},         {4000, "400.0"},
-        {-26, "-2.6"},   {2147483647, "214748364.7"},
+        {26, "2.6"},
+        {-5, "-0.5"},
+        {0, "0.0"},
+        {4, "0.4"},
+        {400, "40.0"},
+        {4000, "400.0"},
+        {-26, "-2.6"},
+        {2147483647, "214748364.7"},
         {-2147483647 - 1, "-214748364.8"},  // the most negative int has a magnitude too
     };
     for (const auto& c : tenths_cases) {

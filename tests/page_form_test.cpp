@@ -51,11 +51,10 @@ TEST(PageForm, EveryFieldByItsName) {
         "leg_width=1&core_depth=2&window_width=3&window_height=4&leg_diameter=5&"
         "outer_diameter=6&inner_diameter=7&ring_height=8&secondary_voltage=9";
     page_input input = read_page_form(form.data(), form.size());
-    const page_field fields[] = {page_field::leg_width,      page_field::core_depth,
-                                 page_field::window_width,   page_field::window_height,
-                                 page_field::leg_diameter,   page_field::outer_diameter,
-                                 page_field::inner_diameter, page_field::ring_height,
-                                 page_field::secondary_voltage};
+    const page_field fields[] = {
+        page_field::leg_width,      page_field::core_depth,   page_field::window_width,
+        page_field::window_height,  page_field::leg_diameter, page_field::outer_diameter,
+        page_field::inner_diameter, page_field::ring_height,  page_field::secondary_voltage};
     const char* expected[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         EXPECT_EQ(expected[i], input[fields[i]]) << page_field_name(fields[i]);

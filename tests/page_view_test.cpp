@@ -100,20 +100,22 @@ TEST(PageView, FieldProblems) {
     const std::string longest = std::string(longest_answer - 3, '0') + "100";
     const std::string too_long = "0" + longest;
     const struct {
-        page_field field;
         std::string text;
+        page_field field;
         field_problem problem;
     } cases[] = {
-        {page_field::power, "", field_problem::empty},
-        {page_field::power, "abc", field_problem::not_a_number},
-        {page_field::power, "100 W", field_problem::extra_characters},
-        {page_field::core_area, "0", field_problem::not_positive},
-        {page_field::core_area, "-5", field_problem::not_positive},
-        {page_field::secondary_voltage, "1e39", field_problem::too_large},
-        {page_field::secondary_voltage, "1e-50", field_problem::too_small},
-        {page_field::power, too_long, field_problem::too_long},
-        {page_field::power, longest, field_problem::none},  // 100, at the bound
-        {page_field::core_area, " 12,5 ", field_problem::none},
+        // clang-format off
+        {"",       page_field::power,             field_problem::empty},
+        {"abc",    page_field::power,             field_problem::not_a_number},
+        {"100 W",  page_field::power,             field_problem::extra_characters},
+        {"0",      page_field::core_area,         field_problem::not_positive},
+        {"-5",     page_field::core_area,         field_problem::not_positive},
+        {"1e39",   page_field::secondary_voltage, field_problem::too_large},
+        {"1e-50",  page_field::secondary_voltage, field_problem::too_small},
+        {too_long, page_field::power,             field_problem::too_long},
+        {longest,  page_field::power,             field_problem::none},  // 100, at the bound
+        {" 12,5 ", page_field::core_area,         field_problem::none},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(page_field_name(c.field) + (" " + c.text.substr(0, 20)));
@@ -130,46 +132,40 @@ TEST(PageView, FieldProblems) {
 // type), the window (mm2), and the windings' share of it for the worked
 // example (copper 13 x 0.1257 + 1 x 1.5394 = 3.17301 mm2, worked by hand).
 TEST(PageView, CoreShapes) {
+    const page_field e_used[] = {page_field::leg_width, page_field::core_depth,
+                                 page_field::window_width, page_field::window_height};
     const struct {
-        core_shape shape;
+        const char* why;
+        const char* area;    // cm2, as the console prints it
+        const char* answer;  // the same to type into the core's field
+        const char* window;  // mm2
+        const char* share;   // percent, as shown
         typed dimensions;
         std::initializer_list<page_field> used;
-        const char* area;
-        const char* answer;
-        const char* window;
-        const char* share;
+        core_shape shape;
         bool fits;
-        const char* why;
     } cases[] = {
-        {core_shape::e,
-         {{page_field::leg_width, "12"},
-          {page_field::core_depth, "15"},
-          {page_field::window_width, "5,5"},
-          {page_field::window_height, "15"}},
-         {page_field::leg_width, page_field::core_depth, page_field::window_width,
-          page_field::window_height},
-         "1.8", "1,8", "82.5", "3,8", true, "E42/21/15: 3.846 %"},
-        {core_shape::round,
-         {{page_field::leg_diameter, "12"},
-          {page_field::window_width, "5,5"},
+        // clang-format off
+        {"E42/21/15: 3.846 %", "1.8", "1,8", "82.5", "3,8",
+         {{page_field::leg_width, "12"}, {page_field::core_depth, "15"},
+          {page_field::window_width, "5,5"}, {page_field::window_height, "15"}},
+         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, true},
+        {"a round leg of 12 mm", "1.13097", "1,13097", "82.5", "3,8",
+         {{page_field::leg_diameter, "12"}, {page_field::window_width, "5,5"},
           {page_field::window_height, "15"},
           {page_field::leg_width, "junk"}},  // another shape's: not looked at
          {page_field::leg_diameter, page_field::window_width, page_field::window_height},
-         "1.13097", "1,13097", "82.5", "3,8", true, "a round leg of 12 mm"},
-        {core_shape::ring,
-         {{page_field::outer_diameter, "40"},
-          {page_field::inner_diameter, "24"},
+         core_shape::round, true},
+        {"a ring 40 x 24 x 16: 0.701 %", "1.28", "1,28", "452.389", "0,7",
+         {{page_field::outer_diameter, "40"}, {page_field::inner_diameter, "24"},
           {page_field::ring_height, "16"}},
          {page_field::outer_diameter, page_field::inner_diameter, page_field::ring_height},
-         "1.28", "1,28", "452.389", "0,7", true, "a ring 40 x 24 x 16: 0.701 %"},
-        {core_shape::e,
-         {{page_field::leg_width, "12"},
-          {page_field::core_depth, "15"},
-          {page_field::window_width, "2"},
-          {page_field::window_height, "3"}},
-         {page_field::leg_width, page_field::core_depth, page_field::window_width,
-          page_field::window_height},
-         "1.8", "1,8", "6", "52,9", false, "a 2 x 3 mm window: too full"},
+         core_shape::ring, true},
+        {"a 2 x 3 mm window: 52.88 %, too full", "1.8", "1,8", "6", "52,9",
+         {{page_field::leg_width, "12"}, {page_field::core_depth, "15"},
+          {page_field::window_width, "2"}, {page_field::window_height, "3"}},
+         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -257,8 +253,8 @@ TEST(PageView, TheSameInputGivesTheSameView) {
                                       {page_field::ring_height, "16"}},
                                      core_shape::ring);
     const std::string first = json(ring);
-    json(input_of({{page_field::power, "2000"}, {page_field::core_area, "1e-45"}},
-                  core_shape::e, page_language::english));
+    json(input_of({{page_field::power, "2000"}, {page_field::core_area, "1e-45"}}, core_shape::e,
+                  page_language::english));
     EXPECT_EQ(first, json(ring));
 }
 

@@ -1,9 +1,9 @@
+#include "window_fill.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "window_fill.h"
 
 namespace {
 

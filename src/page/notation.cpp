@@ -121,7 +121,7 @@ readable_text typeable_number(const char* console_text, char decimal_mark) {
 number_text tenths_text(int tenths) {
     text_builder<number_text> text;
     // In unsigned arithmetic, so that the most negative int has a magnitude.
-    unsigned magnitude = static_cast<unsigned>(tenths);
+    auto magnitude = static_cast<unsigned>(tenths);
     if (tenths < 0) {
         text.add('-');
         magnitude = 0U - magnitude;

@@ -18,9 +18,9 @@ int hex_value(char c) {
 }
 
 // Decodes [begin, end) in place; returns the decoded text.
-std::string_view decode(char* begin, char* end) {
+std::string_view decode(char* begin, const char* end) {
     char* out = begin;
-    for (char* in = begin; in != end; ++in) {
+    for (const char* in = begin; in != end; ++in) {
         if (*in == '+') {
             *out++ = ' ';
         } else if (*in == '%' && end - in > 2 && hex_value(in[1]) >= 0 && hex_value(in[2]) >= 0) {

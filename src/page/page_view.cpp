@@ -12,8 +12,8 @@ namespace {
 
 // In the order of page_field.
 constexpr const char* field_names[page_field_count] = {
-    "power",         "core_area",    "secondary_voltage", "leg_width",
-    "core_depth",    "window_width", "window_height",     "leg_diameter",
+    "power",          "core_area",      "secondary_voltage", "leg_width",
+    "core_depth",     "window_width",   "window_height",     "leg_diameter",
     "outer_diameter", "inner_diameter", "ring_height",
 };
 
@@ -22,8 +22,8 @@ constexpr const char* shape_names[] = {"e", "round", "ring"};
 
 // In the order of field_problem.
 constexpr const char* problem_names[] = {
-    "none",       "empty",     "not_a_number", "extra_characters",     "not_positive",
-    "too_large",  "too_small", "too_long",     "inner_not_below_outer",
+    "none",      "empty",     "not_a_number", "extra_characters",      "not_positive",
+    "too_large", "too_small", "too_long",     "inner_not_below_outer",
 };
 
 // The dimensions each shape is measured by.

@@ -96,7 +96,7 @@ struct result_view {
 // 1: one wire of the size; more: that many of the largest size in parallel.
 struct wire_view {
     std::uint32_t metric_count = 0;
-    size_text metric{};          // "0.400", for data-value
+    size_text metric{};           // "0.400", for data-value
     readable_text metric_text{};  // "0,400"
     std::uint32_t awg_count = 0;
     size_text awg{};            // "26"
@@ -106,7 +106,7 @@ struct wire_view {
 // Thin strands in parallel for a diameter above 0.560 mm (count 0: none).
 struct strands_view {
     std::uint32_t count = 0;
-    size_text size{};          // "0.560"
+    size_text size{};            // "0.560"
     readable_text size_shown{};  // "0,560"
     std::uint32_t awg_count = 0;
     size_text awg{};  // "23"
@@ -137,9 +137,9 @@ struct page_view {
 
     // The core as measured (every dimension of the shape usable).
     bool measured = false;
-    shown_number core_area;          // cm^2
+    shown_number core_area;            // cm^2
     readable_text core_area_answer{};  // to type into the core field: "1,28"
-    shown_number window_area;        // mm^2
+    shown_number window_area;          // mm^2
 
     // The windings' share of the measured window (answered, planned and
     // measured, with a wire for both windings), in percent with one decimal.

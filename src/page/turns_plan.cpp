@@ -173,8 +173,8 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     plan.voltage_exponent = exponent;
 
     // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
-    const quotient ratio =
-        divide(primary_volts_whole * secondary, -volts.exponent, primary * volts.significand, most_turns);
+    const quotient ratio = divide(primary_volts_whole * secondary, -volts.exponent,
+                                  primary * volts.significand, most_turns);
     if (ratio.beyond) {
         return {};
     }

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // The copper cross-section of one turn in mm^2: count wires of the size.
 double copper_mm2(const wire_choice& wire) {
     const double diameter_mm = wire.size / 1000.0;

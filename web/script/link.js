@@ -1,0 +1,118 @@
+// The page's address as a link to share, the language, and printing.
+//
+// The address carries the answers as typed, the core's shape and its
+// dimensions when any is typed, and the language:
+// #power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40&…&lang=en.
+// It is kept up to date without new history entries, so the address is
+// always a link to share. Of an answer too long for the calculator it keeps
+// only what shows that it is too long: an address of a megabyte would slow
+// every keystroke.
+function writeLink() {
+  const link = new URLSearchParams();
+  const typed = (id) => (calculator ? calculator.kept(byId(id).value) : byId(id).value);
+  fieldIds.filter((id) => !isDimension(id) && byId(id).value !== "")
+    .forEach((id) => link.set(id, typed(id)));
+  // Only the dimensions the chosen shape uses.
+  const measured = fieldIds.filter((id) => isDimension(id) && byId(id).value !== "" &&
+                                           (!lastView || lastView.fields[id].used));
+  if (measured.length > 0) {
+    link.set("core_shape", coreShape());
+    measured.forEach((id) => link.set(id, typed(id)));
+  }
+  if (language !== "pl") {
+    link.set("lang", language);
+  }
+  const fragment = link.toString();
+  const address = location.href.split("#")[0] + (fragment ? "#" + fragment : "");
+  if (address !== location.href) {
+    history.replaceState(history.state, "", address);
+  }
+  byId("page_link").textContent = location.href;
+}
+
+// Fills the fields from a shared link; what it holds counts as typed, so
+// bad answers get their messages. Only ever a field's value: never markup.
+function readLink() {
+  const link = new URLSearchParams(location.hash.slice(1));
+  fieldIds.filter((id) => link.has(id)).forEach((id) => {
+    byId(id).value = link.get(id);
+    touched.add(id);
+  });
+  // The core's shape (E when the link names none or an unknown one); the
+  // aid opens to show the dimensions.
+  if (link.has("core_shape") || fieldIds.some((id) => isDimension(id) && link.has(id))) {
+    const select = byId("core_shape");
+    select.value = link.get("core_shape");
+    if (select.selectedIndex < 0) {
+      select.selectedIndex = 0;
+    }
+    coreHelp.open = true;
+    showShape();
+  }
+  const linked = link.get("lang");
+  if (linked && texts[linked] && linked !== language) {
+    language = linked;
+    showLanguage();
+  }
+  byId("page_link").textContent = location.href;
+}
+
+function showLanguage() {
+  document.documentElement.lang = language;
+  document.querySelectorAll("[data-text]").forEach((element) => {
+    const key = element.dataset.text;
+    if (typeof words()[key] === "string") {
+      element.textContent = words()[key];
+    }
+  });
+  document.title = words().title;
+  const switchButton = byId("language");
+  switchButton.textContent = words().switch_language;
+  switchButton.lang = language === "pl" ? "en" : "pl";
+  if (failed) {
+    byId("results_status").textContent = words().no_webassembly;
+  } else {
+    update();
+  }
+}
+
+function switchLanguage() {
+  language = language === "pl" ? "en" : "pl";
+  showLanguage();
+  writeLink();
+}
+
+function copyLink() {
+  const say = (text) => { byId("share_status").textContent = text; };
+  // Where the clipboard interface is missing or refused (some browsers, a
+  // page opened from disk), the older copy command still works on a click.
+  const copyBySelection = () => {
+    const holder = document.createElement("textarea");
+    holder.value = location.href;
+    holder.setAttribute("readonly", "");
+    holder.className = "visually-hidden";
+    document.body.append(holder);
+    holder.select();
+    const copied = document.execCommand("copy");
+    holder.remove();
+    return copied;
+  };
+  const clipboard = navigator.clipboard && navigator.clipboard.writeText
+    ? navigator.clipboard.writeText(location.href) : Promise.reject(new Error("no clipboard"));
+  clipboard
+    .then(() => say(words().link_copied))
+    .catch(() => say(copyBySelection() ? words().link_copied : words().link_not_copied));
+}
+
+// Browsers that cannot open a closed part for printing by style alone.
+function keepFormulasOpenForPrinting() {
+  const formulas = document.querySelector("details.formulas-part");
+  let formulasWereOpen = false;
+  addEventListener("beforeprint", () => {
+    formulasWereOpen = formulas.open;
+    formulas.open = true;
+  });
+  addEventListener("afterprint", () => {
+    formulas.open = formulasWereOpen;
+  });
+}

@@ -1,0 +1,129 @@
+// The results: the four numbers with their notes, the standard wire and the
+// strands under each diameter, the whole turns to wind, and the windings'
+// share of the core's window. Every number comes from the view as text,
+// in the page's notation already; this only puts it into words.
+const nbsp = "\u00a0";
+
+function hideAll(ids) {
+  ids.forEach((id) => {
+    const element = byId(id);
+    Object.keys(element.dataset).forEach((key) => delete element.dataset[key]);
+    element.textContent = "";
+    element.hidden = true;
+  });
+}
+
+function showNumbers(results) {
+  Object.entries(results).forEach(([id, result]) => {
+    const element = byId(id);
+    const note = byId(id + "_note");
+    if (!result) {
+      element.removeAttribute("data-value");
+      element.textContent = "—";
+      note.hidden = true;
+      return;
+    }
+    element.dataset.value = result.value;
+    element.textContent = result.text + nbsp + words().units[element.dataset.unit];
+    note.textContent = result.outside_range ? words().outside_range : "";
+    note.hidden = !result.outside_range;
+  });
+}
+
+// "drut nawojowy 0,400 mm (AWG 26)", with data-value="0.400" and
+// data-awg="26" when a single wire fits.
+function showWire(id, wire) {
+  hideAll([id]);
+  if (wire.metric_count === 0 && wire.awg_count === 0) {
+    return;
+  }
+  const element = byId(id);
+  let shown = words().wire_standard;
+  if (wire.metric_count === 1) {
+    element.dataset.value = wire.metric;
+    shown += ` ${wire.metric_text}${nbsp}mm`;
+  } else if (wire.metric_count > 1) {
+    const size = `${wire.metric_text}${nbsp}mm`;
+    shown += `: ${words().wire_no_single} ${size}; ${wire.metric_count} × ${size} ${words().wire_parallel}`;
+  }
+  if (wire.awg_count === 1) {
+    element.dataset.awg = wire.awg;
+    const thinnest = wire.awg_thinnest ? `, ${words().wire_awg_thinnest}` : "";
+    shown += ` (AWG${nbsp}${wire.awg}${thinnest})`;
+  } else if (wire.awg_count > 1) {
+    shown += ` (AWG: ${wire.awg_count} × ${wire.awg} ${words().wire_parallel})`;
+  }
+  element.textContent = shown;
+  element.hidden = false;
+}
+
+// "lub 7 × 0,560 mm równolegle (6 × AWG 23): …", with data-count="7",
+// data-value="0.560", data-awg-count="6" and data-awg="23".
+function showStrands(id, strands) {
+  hideAll([id]);
+  if (!strands) {
+    return;
+  }
+  const element = byId(id);
+  Object.assign(element.dataset, { count: String(strands.count), value: strands.value,
+                                   awgCount: String(strands.awg_count), awg: strands.awg });
+  element.textContent = fillIn(words().wire_strands, { count: strands.count, size: strands.text,
+                                                       awg_count: strands.awg_count, awg: strands.awg });
+  element.hidden = false;
+}
+
+// The whole turns to wind and the voltage they give, or why there are none.
+function showPlan(plan) {
+  const turnIds = ["primary_turns_wound", "secondary_turns_wound"];
+  hideAll([...turnIds, "wound_voltage"]);
+  if (!plan) {
+    byId("primary_turns_wound").textContent = words().no_plan;
+    byId("primary_turns_wound").hidden = false;
+    return;
+  }
+  turnIds.forEach((id) => {
+    const turns = plan[id];
+    byId(id).dataset.value = String(turns);
+    byId(id).textContent = fillIn(turns === 1 ? words().wound_turn : words().wound_turns, { turns });
+    byId(id).hidden = false;
+  });
+  const voltage = byId("wound_voltage");
+  voltage.dataset.value = plan.wound_voltage.value;
+  voltage.textContent = fillIn(words().wound_voltage,
+                               { voltage: plan.wound_voltage.text, difference: plan.difference });
+  voltage.hidden = false;
+}
+
+function showFill(fill) {
+  hideAll(["window_fill"]);
+  if (!fill) {
+    return;
+  }
+  const element = byId("window_fill");
+  element.dataset.value = fill.value;
+  element.dataset.fits = fill.fits;
+  element.textContent = fillIn(fill.fits === "yes" ? words().window_fill_fits : words().window_fill_too_full,
+                               { share: fill.text });
+  element.hidden = false;
+}
+
+// All the results of a view; without results, the status says whether to
+// type or to correct.
+function showResults(view, messageShown) {
+  const resultIds = [...document.querySelectorAll("#results dd > span[id]")].map((e) => e.id);
+  const wireIds = [...document.querySelectorAll("#results .wire-standard")].map((e) => e.id);
+  const strandIds = [...document.querySelectorAll("#results .wire-strands")].map((e) => e.id);
+  if (!view.results) {
+    byId("results_status").textContent = words()[messageShown ? "correct" : "waiting"];
+    showNumbers(Object.fromEntries(resultIds.map((id) => [id, null])));
+    hideAll([...wireIds, ...strandIds, "primary_turns_wound", "secondary_turns_wound", "wound_voltage"]);
+    showFill(null);
+    return;
+  }
+  byId("results_status").textContent = words().ready;
+  showNumbers(view.results);
+  Object.entries(view.wires).forEach(([id, wire]) => showWire(id, wire));
+  Object.entries(view.strands).forEach(([id, strands]) => showStrands(id, strands));
+  showPlan(view.plan);
+  showFill(view.window_fill);
+}

@@ -1,0 +1,111 @@
+// Start-up: the module loaded, the page's events wired, and for the hosted
+// site, the service worker that keeps it working offline.
+let calculator = null;  // the module's bridge, once it runs
+let failed = false;
+let lastView = null;
+
+// The page from what is typed now: one call into the module, then each
+// part shown from the view.
+function update() {
+  if (!calculator) {
+    return;
+  }
+  const view = calculator.view(typedFields());
+  if (!view) {
+    return;
+  }
+  lastView = view;
+  const shown = showFields(view);
+  showCore(view.core, shown.dimensions);
+  showResults(view, shown.answers);
+}
+
+// After the person changed something: the page, then its address.
+function changed() {
+  byId("share_status").textContent = "";
+  update();
+  writeLink();
+}
+
+byId("language").addEventListener("click", switchLanguage);
+byId("copy_link").addEventListener("click", copyLink);
+byId("answers").addEventListener("submit", (event) => event.preventDefault());
+fieldIds.forEach((id) => {
+  byId(id).addEventListener("input", () => {
+    touched.add(id);
+    changed();
+  });
+});
+byId("core_shape").addEventListener("change", () => {
+  showShape();
+  changed();
+});
+byId("use_core_area").addEventListener("click", useCoreArea);
+// A link pasted into the address bar of the open page.
+addEventListener("hashchange", () => {
+  readLink();
+  update();
+});
+keepFormulasOpenForPrinting();
+showShape();
+readLink();
+
+function decode(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  return bytes;
+}
+
+// The one-file page carries the module's bytes in base64; the hosted site
+// has the module as a file beside the page, compiled while it downloads.
+function loadModule() {
+  const embedded = byId("module");
+  if (embedded) {
+    return WebAssembly.instantiate(decode(embedded.textContent.trim()), {});
+  }
+  const response = fetch("winding_calculator.wasm");
+  if (WebAssembly.instantiateStreaming) {
+    return WebAssembly.instantiateStreaming(response, {});
+  }
+  return response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, {}));
+}
+
+loadModule()
+  .then(({ instance }) => {
+    instance.exports._initialize();
+    calculator = moduleBridge(instance.exports);
+    // Values the browser kept from an earlier visit count as typed. With
+    // no value anywhere, the page as loaded already says what to do.
+    fieldIds.filter((id) => byId(id).value !== "").forEach((id) => touched.add(id));
+    showShape();  // a shape the browser kept
+    update();
+    // For tests and measurements: the calculator answers from now on.
+    document.documentElement.dataset.calculator = "ready";
+    performance.mark("calculator-ready");
+  })
+  .catch(() => {
+    failed = true;
+    byId("results_status").textContent = words().no_webassembly;
+  });
+
+// The hosted site works offline once visited: its service worker keeps
+// every file of the folder. When a new version takes over, the page loads
+// again so that what is shown is the new one.
+if (!byId("module") && "serviceWorker" in navigator) {
+  const hadController = Boolean(navigator.serviceWorker.controller);
+  let reloading = false;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    if (hadController && !reloading) {
+      reloading = true;
+      location.reload();
+    }
+  });
+  // After the page has loaded, so that the worker's copying of the folder
+  // does not compete with the first paint and the module.
+  addEventListener("load", () => {
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+  });
+}
