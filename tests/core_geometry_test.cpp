@@ -37,6 +37,12 @@ core_size round_core(float diameter, float width, float height) {
     return size;
 }
 
+core_size holed_core(float diameter, float hole) {
+    core_size size = round_core(diameter, 5.5F, 15);
+    size.hole_diameter = hole;
+    return size;
+}
+
 core_size ring_core(float outer, float inner, float height) {
     core_size size;
     size.shape = core_shape::ring;
@@ -51,6 +57,10 @@ core_size ring_core(float outer, float inner, float height) {
 const geometry_case geometry_cases[] = {
     {e_core(12, 15, 5.5F, 15),   "1.8",     "82.5",    "E42/21/15: 12 x 15 mm leg"},
     {round_core(12, 5.5F, 15),   "1.13097", "82.5",    "round leg of 12 mm: 113.097 mm2"},
+    {holed_core(12, 5.4F),       "0.901951", "82.5",   "a 12 mm leg, 5.4 mm hole: 90.1951 mm2"},
+    {holed_core(12, 12),         "",        "",        "a hole as wide as the leg"},
+    {holed_core(12, 13),         "",        "",        "a hole wider than the leg"},
+    {holed_core(12, -1),         "",        "",        "a negative hole"},
     {ring_core(40, 24, 16),      "1.28",    "452.389", "ring 40 x 24 x 16"},
     {ring_core(24, 24, 16),      "",        "",        "inner diameter equal to the outer"},
     {ring_core(24, 40, 16),      "",        "",        "inner diameter above the outer"},

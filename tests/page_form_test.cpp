@@ -27,6 +27,7 @@ const form_case cases[] = {
     {"power=1&power=2",                 "2",     "",    core_shape::e,     page_language::polish,  "the last one counts"},
     {"core_shape=ring&lang=en",         "",      "",    core_shape::ring,  page_language::english, "shape and language"},
     {"core_shape=round&lang=de",        "",      "",    core_shape::round, page_language::polish,  "an unknown language"},
+    {"rectifier=centre_tap_silicon",    "",      "",    core_shape::e,     page_language::polish,  "a rectifier (checked below)"},
     {"core_shape=hexagon&speed=9&power","",      "",    core_shape::e,     page_language::polish,  "unknown names and shapes; no '='"},
     {"&&power=7&",                      "7",     "",    core_shape::e,     page_language::polish,  "empty pairs"},
     {"",                                "",      "",    core_shape::e,     page_language::polish,  "nothing at all"},
@@ -46,10 +47,20 @@ TEST(PageForm, FieldsFromTheScriptsFormData) {
     }
 }
 
+TEST(PageForm, Rectifier) {
+    std::string form = "rectifier=bridge_silicon&rectifier=centre_tap_silicon&rectifier=diode";
+    EXPECT_EQ(rectifier::centre_tap_silicon,
+              read_page_form(form.data(), form.size()).output_rectifier);
+    form = "power=1";
+    EXPECT_EQ(rectifier::bridge_schottky,
+              read_page_form(form.data(), form.size()).output_rectifier);
+}
+
 TEST(PageForm, EveryFieldByItsName) {
     std::string form =
         "leg_width=1&core_depth=2&window_width=3&window_height=4&leg_diameter=5&"
-        "outer_diameter=6&inner_diameter=7&ring_height=8&secondary_voltage=9";
+        "outer_diameter=6&inner_diameter=7&ring_height=8&secondary_voltage=9&hole_diameter=10&"
+        "dc_output_voltage=11";
     page_input input = read_page_form(form.data(), form.size());
     const page_field fields[] = {
         page_field::leg_width,      page_field::core_depth,   page_field::window_width,

@@ -143,28 +143,39 @@ TEST(PageView, CoreShapes) {
         typed dimensions;
         std::initializer_list<page_field> used;
         core_shape shape;
-        bool fits;
+        window_verdict verdict;
     } cases[] = {
         // clang-format off
         {"E42/21/15: 3.846 %", "1.8", "1,8", "82.5", "3,8",
          {{page_field::leg_width, "12"}, {page_field::core_depth, "15"},
           {page_field::window_width, "5,5"}, {page_field::window_height, "15"}},
-         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, true},
+         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, window_verdict::fits},
         {"a round leg of 12 mm", "1.13097", "1,13097", "82.5", "3,8",
          {{page_field::leg_diameter, "12"}, {page_field::window_width, "5,5"},
           {page_field::window_height, "15"},
           {page_field::leg_width, "junk"}},  // another shape's: not looked at
-         {page_field::leg_diameter, page_field::window_width, page_field::window_height},
-         core_shape::round, true},
+         {page_field::leg_diameter, page_field::hole_diameter, page_field::window_width,
+          page_field::window_height},
+         core_shape::round, window_verdict::fits},
+        {"a round leg of 12 mm with a 5.4 mm hole: 90.1951 mm2", "0.901951", "0,901951", "82.5", "3,8",
+         {{page_field::leg_diameter, "12"}, {page_field::hole_diameter, "5,4"},
+          {page_field::window_width, "5,5"}, {page_field::window_height, "15"}},
+         {page_field::leg_diameter, page_field::hole_diameter, page_field::window_width,
+          page_field::window_height},
+         core_shape::round, window_verdict::fits},
         {"a ring 40 x 24 x 16: 0.701 %", "1.28", "1,28", "452.389", "0,7",
          {{page_field::outer_diameter, "40"}, {page_field::inner_diameter, "24"},
           {page_field::ring_height, "16"}},
          {page_field::outer_diameter, page_field::inner_diameter, page_field::ring_height},
-         core_shape::ring, true},
+         core_shape::ring, window_verdict::fits},
+        {"a 3.5 x 3 mm window: 30.22 %, tight", "1.8", "1,8", "10.5", "30,2",
+         {{page_field::leg_width, "12"}, {page_field::core_depth, "15"},
+          {page_field::window_width, "3,5"}, {page_field::window_height, "3"}},
+         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, window_verdict::tight},
         {"a 2 x 3 mm window: 52.88 %, too full", "1.8", "1,8", "6", "52,9",
          {{page_field::leg_width, "12"}, {page_field::core_depth, "15"},
           {page_field::window_width, "2"}, {page_field::window_height, "3"}},
-         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, false},
+         {e_used[0], e_used[1], e_used[2], e_used[3]}, core_shape::e, window_verdict::too_full},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -174,7 +185,7 @@ TEST(PageView, CoreShapes) {
             input[field] = text;
         }
         const page_view view = compute_view(input);
-        for (std::size_t i = page_field_count; i-- > 3;) {
+        for (auto i = static_cast<std::size_t>(page_field::leg_width); i < page_field_count; ++i) {
             const auto field = static_cast<page_field>(i);
             bool used = false;
             for (const page_field u : c.used) {
@@ -189,7 +200,8 @@ TEST(PageView, CoreShapes) {
         EXPECT_STREQ(c.window, view.window_area.value.c_str());
         ASSERT_TRUE(view.fill_known);
         EXPECT_STREQ(c.share, view.window_fill.text.c_str());
-        EXPECT_EQ(c.fits, view.fits);
+        EXPECT_EQ(c.verdict, view.verdict);
+        EXPECT_TRUE(view.core_differs);  // 10 cm2 typed, the aid's differs
     }
 }
 
@@ -217,6 +229,104 @@ TEST(PageView, BadDimensionsLeaveTheCoreUnknown) {
     input[page_field::inner_diameter] = "1e39";
     view = compute_view(input);
     EXPECT_EQ(field_problem::too_large, view.problem(page_field::inner_diameter));
+
+    // A hole as wide as its leg, or wider; a hole that is not a number.
+    input = input_of({{page_field::leg_diameter, "12"},
+                      {page_field::hole_diameter, "12"},
+                      {page_field::window_width, "5"},
+                      {page_field::window_height, "15"}},
+                     core_shape::round);
+    for (const char* hole : {"12", "12,5"}) {
+        input[page_field::hole_diameter] = hole;
+        view = compute_view(input);
+        EXPECT_EQ(field_problem::hole_not_below_leg, view.problem(page_field::hole_diameter))
+            << hole;
+        EXPECT_FALSE(view.measured) << hole;
+    }
+    input[page_field::hole_diameter] = "x";
+    EXPECT_EQ(field_problem::not_a_number, compute_view(input).problem(page_field::hole_diameter));
+    input[page_field::hole_diameter] = " ";
+    view = compute_view(input);
+    EXPECT_EQ(field_problem::none, view.problem(page_field::hole_diameter));  // no hole
+    EXPECT_TRUE(view.measured);
+}
+
+// The typed cross-section against the measured one, as shown: 1,80 and 1.8
+// are the same core, 1,81 another.
+TEST(PageView, TheShareSaysWhenTheCoreTypedIsAnother) {
+    for (const auto& [area, differs] : {std::pair{"1,80", false}, std::pair{"1,81", true}}) {
+        page_input input = input_of({{page_field::leg_width, "12"},
+                                     {page_field::core_depth, "15"},
+                                     {page_field::window_width, "5,5"},
+                                     {page_field::window_height, "15"}});
+        for (const auto& [field, text] : worked_example) {
+            input[field] = text;
+        }
+        input[page_field::core_area] = area;
+        const page_view view = compute_view(input);
+        ASSERT_TRUE(view.fill_known) << area;
+        EXPECT_EQ(differs, view.core_differs) << area;
+    }
+}
+
+// U = U_out + n x V_f, worked by hand: a bridge has two diodes in the
+// current's path, a centre tap one; 0.6 V a Schottky diode, 1.0 V silicon.
+TEST(PageView, SecondaryVoltageFromADcOutput) {
+    const struct {
+        const char* output;
+        rectifier kind;
+        const char* value;  // "" when there is none
+        const char* answer;
+    } cases[] = {
+        {"12", rectifier::bridge_schottky, "13.2", "13,2"},
+        {"12", rectifier::bridge_silicon, "14", "14"},
+        {"35", rectifier::centre_tap_schottky, "35.6", "35,6"},
+        {"35", rectifier::centre_tap_silicon, "36", "36"},
+        {"13,8", rectifier::bridge_schottky, "15", "15"},
+        {"0,5", rectifier::centre_tap_silicon, "1.5", "1,5"},
+        {"", rectifier::bridge_schottky, "", ""},
+        {"-12", rectifier::bridge_schottky, "", ""},
+        {"12 V", rectifier::bridge_schottky, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        page_input input = input_of({{page_field::dc_output_voltage, c.output}});
+        input.output_rectifier = c.kind;
+        const page_view view = compute_view(input);
+        EXPECT_TRUE(view.uses(page_field::dc_output_voltage));
+        EXPECT_EQ(*c.value != '\0', view.voltage_known);
+        EXPECT_EQ(*c.value != '\0',
+                  view.problem(page_field::dc_output_voltage) == field_problem::none);
+        if (view.voltage_known) {
+            EXPECT_STREQ(c.value, view.secondary_voltage_from_output.value.c_str());
+            EXPECT_STREQ(c.answer, view.secondary_voltage_answer.c_str());
+        }
+    }
+}
+
+// A datasheet's Ae in mm2 typed as cm2: from 20 cm2 up a warning, with the
+// value over 100 to type instead (an ETD 34: 97.1 mm2).
+TEST(PageView, CoreAreaThatLooksLikeSquareMillimetres) {
+    const struct {
+        const char* typed;
+        const char* converted;  // "" when there is no warning
+        const char* answer;
+    } cases[] = {
+        {"97,1", "0.971", "0,971"},   {"20", "0.2", "0,2"}, {"19,99", "", ""}, {"10", "", ""},
+        {"1e30", "1e+028", "1e+028"}, {"abc", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const page_view view = compute_view(input_of({{page_field::core_area, c.typed}}));
+        EXPECT_EQ(*c.converted != '\0', view.core_area_suspect);
+        if (view.core_area_suspect) {
+            EXPECT_STREQ(c.converted, view.core_area_converted.value.c_str());
+            EXPECT_STREQ(c.answer, view.core_area_converted_answer.c_str());
+        }
+    }
+    const page_view view = compute_view(input_of({{page_field::core_area, "97,1"}}));
+    expect_shown("97.1", "97,1", view.core_area_typed);
+    EXPECT_FALSE(view.answered);  // the other answers are still missing
 }
 
 // A core of 1e-45 cm2: the turns are beyond the float range, so there are

@@ -27,11 +27,13 @@ const char* const ring_example_json =
     R"("power":{"problem":"none","used":true},)"
     R"("core_area":{"problem":"none","used":true},)"
     R"("secondary_voltage":{"problem":"none","used":true},)"
+    R"("dc_output_voltage":{"problem":"empty","used":true},)"
     R"("leg_width":{"problem":"none","used":false},)"
     R"("core_depth":{"problem":"none","used":false},)"
     R"("window_width":{"problem":"none","used":false},)"
     R"("window_height":{"problem":"none","used":false},)"
     R"("leg_diameter":{"problem":"none","used":false},)"
+    R"("hole_diameter":{"problem":"none","used":false},)"
     R"("outer_diameter":{"problem":"none","used":true},)"
     R"("inner_diameter":{"problem":"none","used":true},)"
     R"("ring_height":{"problem":"none","used":true}},)"
@@ -51,7 +53,8 @@ const char* const ring_example_json =
     R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6"},)"
     R"("core":{"core_area_from_size":{"value":"1.28","text":"1,28"},"answer":"1,28",)"
     R"("window_area":{"value":"452.389","text":"452,389"}},)"
-    R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes"}})";
+    R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","core_differs":false},)"
+    R"("voltage_aid":null,"core_area_warning":null})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
     char text[16384];
@@ -67,7 +70,8 @@ TEST(ViewJson, NothingKnownIsNull) {
     EXPECT_NE(std::string::npos, json.find(R"("power":{"problem":"empty","used":true})"));
     EXPECT_NE(std::string::npos,
               json.find(R"("results":null,"wires":null,"strands":null,"plan":null,)"
-                        R"("core":null,"window_fill":null})"));
+                        R"("core":null,"window_fill":null,"voltage_aid":null,)"
+                        R"("core_area_warning":null})"));
 }
 
 TEST(ViewJson, ATextThatDoesNotFitIsGivenUp) {

@@ -16,22 +16,25 @@ struct fill_case {
     unsigned secondary_wires;  // in parallel; 0: no wire
     float window_mm2;
     int tenths;  // -1: unknown
-    bool fits;
+    window_verdict verdict;
     const char* why;
 };
 
-// Copper worked out by hand: 13 x pi/4 x 0.4^2 + 1 x pi/4 x 1.4^2 = 3.17301 mm2.
+// Copper worked out by hand: 13 x pi/4 x 0.4^2 + 1 x pi/4 x 1.4^2 = pi x 1.01
+// = 3.17301 mm2.
 // clang-format off
 const fill_case fill_cases[] = {
-    {13, 400, 1400, 1, 82.5F,    38,  true,  "the worked example in an E42/21/15: 3.846 %"},
-    {13, 400, 1400, 1, 7.94F,    400, true,  "39.96 %: shown 40.0, fits"},
-    {13, 400, 1400, 1, 7.932F,   400, true,  "40.003 %: shown 40.0, still fits as shown"},
-    {13, 400, 1400, 1, 7.9F,     402, false, "40.16 %: just above 40"},
-    {13, 400, 5000, 2, 452.389F, 90,  true,  "2 x 5.000 mm count twice: 40.90 mm2, 9.04 %"},
-    {13, 400, 1400, 1, 0.0F,     -1,  false, "no window"},
-    {13, 400, 1400, 1, infinity, -1,  false, "an infinite window"},
-    {0,  400, 1400, 1, 82.5F,    -1,  false, "no plan"},
-    {13, 400, 1400, 0, 82.5F,    -1,  false, "no wire for the secondary"},
+    {13, 400, 1400, 1, 82.5F,    38,  window_verdict::fits,     "the worked example in an E42/21/15: 3.846 %"},
+    {13, 400, 1400, 1, 10.5626F, 300, window_verdict::fits,     "30.040 %: shown 30.0, still fits"},
+    {13, 400, 1400, 1, 10.55F,   301, window_verdict::tight,    "30.076 %: shown 30.1, tight"},
+    {13, 400, 1400, 1, 7.94F,    400, window_verdict::tight,    "39.96 %: shown 40.0, tight"},
+    {13, 400, 1400, 1, 7.932F,   400, window_verdict::tight,    "40.003 %: shown 40.0, still tight as shown"},
+    {13, 400, 1400, 1, 7.9F,     402, window_verdict::too_full, "40.16 %: just above 40"},
+    {13, 400, 5000, 2, 452.389F, 90,  window_verdict::fits,     "2 x 5.000 mm count twice: 40.90 mm2, 9.04 %"},
+    {13, 400, 1400, 1, 0.0F,     -1,  window_verdict::too_full, "no window"},
+    {13, 400, 1400, 1, infinity, -1,  window_verdict::too_full, "an infinite window"},
+    {0,  400, 1400, 1, 82.5F,    -1,  window_verdict::too_full, "no plan"},
+    {13, 400, 1400, 0, 82.5F,    -1,  window_verdict::too_full, "no wire for the secondary"},
 };
 // clang-format on
 
@@ -53,7 +56,7 @@ TEST(WindowFill, ShareOfTheWindowAndTheVerdict) {
         }
         ASSERT_TRUE(fill.known);
         EXPECT_EQ(c.tenths, fill.tenths_percent);
-        EXPECT_EQ(c.fits, fill.fits);
+        EXPECT_EQ(c.verdict, fill.verdict);
     }
 }
 

@@ -22,6 +22,8 @@ bool ring_possible(float outer_diameter, float inner_diameter) {
     return inner_diameter < outer_diameter;
 }
 
+bool hole_possible(float leg_diameter, float hole_diameter) { return hole_diameter < leg_diameter; }
+
 core_geometry measure_core(const core_size& size) {
     double area_mm2 = 0.0;
     double window_mm2 = 0.0;
@@ -38,11 +40,14 @@ core_geometry measure_core(const core_size& size) {
                 }
                 area_mm2 = static_cast<double>(size.leg_width) * size.core_depth;
             } else {
-                if (!usable(size.leg_diameter)) {
+                const bool no_hole = size.hole_diameter == 0.0F;
+                if (!usable(size.leg_diameter) || !(no_hole || usable(size.hole_diameter)) ||
+                    !hole_possible(size.leg_diameter, size.hole_diameter)) {
                     return {};
                 }
                 const double d = size.leg_diameter;
-                area_mm2 = pi * (d * d) / 4.0;
+                const double hole = size.hole_diameter;
+                area_mm2 = pi * (d * d - hole * hole) / 4.0;
             }
             break;
         case core_shape::ring: {

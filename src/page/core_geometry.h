@@ -6,18 +6,20 @@
 //          window = window_width x window_height (between the centre leg and
 //          an outer leg: each turn passes through both windows, so one is
 //          what the winding fills)
-//   round  a round centre leg (ETD, PQ, pot cores): A = pi x leg_diameter^2 / 4;
-//          the window as for e
+//   round  a round centre leg (ETD, PQ, RM, pot cores), with a hole through
+//          it or not (pot cores, RM, some PQ; 0: none):
+//          A = pi x (leg_diameter^2 - hole_diameter^2) / 4; the window as for e
 //   ring   a ring core (toroid): A = (outer - inner) / 2 x ring_height;
 //          window = pi x inner^2 / 4 (the hole)
 //
 // Computed in double from the floats, pi in full, each result rounded once
 // to float; the cross-section in cm^2, the window in mm^2.
 //   e 12 x 15, window 5.5 x 15    -> 1.8 cm2, 82.5 mm2
+//   round 12, hole 5.4            -> 0.901951 cm2
 //   ring 40 x 24 x 16             -> 1.28 cm2, 452.389 mm2
-// Unknown when a dimension of the shape is not a positive finite number,
-// when a ring's inner diameter is not below its outer one, or when a result
-// is not a positive finite float.
+// Unknown when a dimension of the shape is not a positive finite number (the
+// hole may be 0), when a ring's inner diameter is not below its outer one or
+// a hole not below its leg, or when a result is not a positive finite float.
 #ifndef CORE_GEOMETRY_H
 #define CORE_GEOMETRY_H
 
@@ -31,6 +33,7 @@ struct core_size {
     float window_width = 0.0F;
     float window_height = 0.0F;
     float leg_diameter = 0.0F;
+    float hole_diameter = 0.0F;
     float outer_diameter = 0.0F;
     float inner_diameter = 0.0F;
     float ring_height = 0.0F;
@@ -44,7 +47,9 @@ struct core_geometry {
 
 core_geometry measure_core(const core_size& size);
 
-// A ring is possible only with its inner diameter below its outer one.
+// A ring is possible only with its inner diameter below its outer one, and
+// a hole only below the diameter of its leg.
 bool ring_possible(float outer_diameter, float inner_diameter);
+bool hole_possible(float leg_diameter, float hole_diameter);
 
 #endif

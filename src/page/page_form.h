@@ -5,8 +5,8 @@
 //
 //   "power=100&core_area=2%2C5&core_shape=ring&lang=en"
 //     -> power "100", core_area "2,5", a ring, English
-// Names are the page's (page_field_name, "core_shape", "lang": "pl" or
-// "en"); unknown names and unknown shapes or languages are ignored, and
+// Names are the page's (page_field_name, "core_shape", "rectifier", "lang":
+// "pl" or "en"); unknown names and unknown shapes or languages are ignored, and
 // for a repeated name the last one counts. A malformed escape ("%4", "%zz")
 // stays as it is.
 //

@@ -1,36 +1,42 @@
 #include "page_view.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "answer_check.h"
 #include "turns_plan.h"
 #include "winding_formulas.h"
-#include "window_fill.h"
 
 namespace {
 
 // In the order of page_field.
-constexpr const char* field_names[page_field_count] = {
-    "power",          "core_area",      "secondary_voltage", "leg_width",
-    "core_depth",     "window_width",   "window_height",     "leg_diameter",
+constexpr const char* field_names[] = {
+    "power",          "core_area",      "secondary_voltage", "dc_output_voltage", "leg_width",
+    "core_depth",     "window_width",   "window_height",     "leg_diameter",      "hole_diameter",
     "outer_diameter", "inner_diameter", "ring_height",
 };
+static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
 // In the order of core_shape.
 constexpr const char* shape_names[] = {"e", "round", "ring"};
+static_assert(std::size(shape_names) == static_cast<std::size_t>(core_shape::ring) + 1,
+              "a name for every shape");
 
 // In the order of field_problem.
 constexpr const char* problem_names[] = {
     "none",      "empty",     "not_a_number", "extra_characters",      "not_positive",
-    "too_large", "too_small", "too_long",     "inner_not_below_outer",
+    "too_large", "too_small", "too_long",     "inner_not_below_outer", "hole_not_below_leg",
 };
+static_assert(std::size(problem_names) ==
+                  static_cast<std::size_t>(field_problem::hole_not_below_leg) + 1,
+              "a name for every problem");
 
 // The dimensions each shape is measured by.
 constexpr page_field e_dimensions[] = {page_field::leg_width, page_field::core_depth,
                                        page_field::window_width, page_field::window_height};
-constexpr page_field round_dimensions[] = {page_field::leg_diameter, page_field::window_width,
-                                           page_field::window_height};
+constexpr page_field round_dimensions[] = {page_field::leg_diameter, page_field::hole_diameter,
+                                           page_field::window_width, page_field::window_height};
 constexpr page_field ring_dimensions[] = {page_field::outer_diameter, page_field::inner_diameter,
                                           page_field::ring_height};
 
@@ -116,27 +122,42 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
         begin = ring_dimensions;
         end = std::end(ring_dimensions);
     }
+    const std::size_t hole = index_of(page_field::hole_diameter);
     bool all_usable = true;
     for (const page_field* field = begin; field != end; ++field) {
         const std::size_t i = index_of(*field);
         view.used[i] = true;
         view.problems[i] = check_field(input.fields[i], values[i]);
+        if (i == hole && view.problems[i] == field_problem::empty) {
+            view.problems[i] = field_problem::none;  // no hole
+        }
         all_usable = all_usable && view.problems[i] == field_problem::none;
     }
+    // A second dimension that cannot go with the first: the message at it.
+    const auto check_pair = [&](page_field first, page_field second, bool (*possible)(float, float),
+                                field_problem problem) {
+        const std::size_t a = index_of(first);
+        const std::size_t b = index_of(second);
+        if (view.used[a] && view.problems[a] == field_problem::none &&
+            view.problems[b] == field_problem::none && values[b] != 0.0F &&
+            !possible(values[a], values[b])) {
+            view.problems[b] = problem;
+            all_usable = false;
+        }
+    };
+    check_pair(page_field::outer_diameter, page_field::inner_diameter, ring_possible,
+               field_problem::inner_not_below_outer);
+    check_pair(page_field::leg_diameter, page_field::hole_diameter, hole_possible,
+               field_problem::hole_not_below_leg);
     const std::size_t outer = index_of(page_field::outer_diameter);
     const std::size_t inner = index_of(page_field::inner_diameter);
-    if (input.shape == core_shape::ring && view.problems[outer] == field_problem::none &&
-        view.problems[inner] == field_problem::none &&
-        !ring_possible(values[outer], values[inner])) {
-        view.problems[inner] = field_problem::inner_not_below_outer;
-        all_usable = false;
-    }
     size.shape = input.shape;
     size.leg_width = values[index_of(page_field::leg_width)];
     size.core_depth = values[index_of(page_field::core_depth)];
     size.window_width = values[index_of(page_field::window_width)];
     size.window_height = values[index_of(page_field::window_height)];
     size.leg_diameter = values[index_of(page_field::leg_diameter)];
+    size.hole_diameter = values[hole];
     size.outer_diameter = values[outer];
     size.inner_diameter = values[inner];
     size.ring_height = values[index_of(page_field::ring_height)];
@@ -189,6 +210,20 @@ page_view compute_view(const page_input& input) {
         view.window_area = show(geometry.window_mm2, decimal_mark);
     }
 
+    float dc_output = 0.0F;
+    const std::size_t dc_output_field = index_of(page_field::dc_output_voltage);
+    view.used[dc_output_field] = true;
+    view.problems[dc_output_field] = check_field(input.fields[dc_output_field], dc_output);
+    if (view.problems[dc_output_field] == field_problem::none) {
+        const float volts = winding_voltage(dc_output, input.output_rectifier);
+        if (volts > 0.0F) {
+            view.voltage_known = true;
+            view.secondary_voltage_from_output = show(volts, decimal_mark);
+            view.secondary_voltage_answer =
+                typeable_number(view.secondary_voltage_from_output.value.c_str(), decimal_mark);
+        }
+    }
+
     float answers[3] = {};
     bool answered = true;
     for (const page_field field :
@@ -197,6 +232,16 @@ page_view compute_view(const page_input& input) {
         view.used[i] = true;
         view.problems[i] = check_field(input.fields[i], answers[i]);
         answered = answered && view.problems[i] == field_problem::none;
+    }
+    const float typed_core_area = answers[index_of(page_field::core_area)];
+    if (view.problem(page_field::core_area) == field_problem::none &&
+        typed_core_area >= suspect_core_area_cm2) {
+        view.core_area_suspect = true;
+        view.core_area_typed = show(typed_core_area, decimal_mark);
+        view.core_area_converted =
+            show(static_cast<float>(static_cast<double>(typed_core_area) / 100.0), decimal_mark);
+        view.core_area_converted_answer =
+            typeable_number(view.core_area_converted.value.c_str(), decimal_mark);
     }
     if (!answered) {
         return view;
@@ -232,7 +277,10 @@ page_view compute_view(const page_input& input) {
         if (fill.known) {
             view.fill_known = true;
             view.window_fill = show(tenths_text(fill.tenths_percent), decimal_mark);
-            view.fits = fill.fits;
+            view.verdict = fill.verdict;
+            // Compared as shown: the aid's cross-section against the typed one.
+            const number_text typed = format_number(typed_core_area, console_exponent_digits);
+            view.core_differs = std::strcmp(view.core_area.value.c_str(), typed.c_str()) != 0;
         }
     }
     return view;

@@ -25,24 +25,30 @@
 #include "core_geometry.h"
 #include "notation.h"
 #include "number_writer.h"
+#include "rectifier.h"
 #include "standard_wire.h"
+#include "window_fill.h"
 
 // The page's fields. Their names (page_field_name) are the element ids on
-// the page and the keys of its links.
+// the page and the keys of its links. The three answers, the DC output of
+// the voltage aid, and the core's dimensions (the hole optional: empty is no
+// hole).
 enum class page_field {
     power,
     core_area,
     secondary_voltage,
+    dc_output_voltage,
     leg_width,
     core_depth,
     window_width,
     window_height,
     leg_diameter,
+    hole_diameter,
     outer_diameter,
     inner_diameter,
     ring_height,
 };
-constexpr std::size_t page_field_count = 11;
+constexpr std::size_t page_field_count = 13;
 
 const char* page_field_name(page_field field);
 bool find_page_field(std::string_view name, page_field& field);
@@ -53,6 +59,12 @@ bool find_core_shape(std::string_view name, core_shape& shape);
 
 enum class page_language { polish, english };
 
+// The ferrite cores of converters up to a few kilowatts have a few cm2 (an
+// ETD 59, among the largest, 3.68 cm2), while a datasheet's Ae of 20 mm2
+// or more is common: typed into the cm2 field, it would give far too few
+// turns and saturate the core.
+constexpr float suspect_core_area_cm2 = 20.0F;
+
 // No number needs more characters; a longer answer is refused rather than
 // read, so that the page stays quick whatever is pasted into it.
 constexpr std::size_t longest_answer = 4096;
@@ -60,6 +72,7 @@ constexpr std::size_t longest_answer = 4096;
 struct page_input {
     std::string_view fields[page_field_count];  // UTF-8, as typed
     core_shape shape = core_shape::e;
+    rectifier output_rectifier = rectifier::bridge_schottky;  // "rectifier"
     page_language language = page_language::polish;
 
     std::string_view& operator[](page_field field) {
@@ -78,6 +91,7 @@ enum class field_problem {
     too_small,
     too_long,               // longer than longest_answer
     inner_not_below_outer,  // a ring's inner diameter, not below the outer
+    hole_not_below_leg,     // a hole not below the diameter of its leg
 };
 const char* field_problem_name(field_problem problem);
 
@@ -143,9 +157,24 @@ struct page_view {
 
     // The windings' share of the measured window (answered, planned and
     // measured, with a wire for both windings), in percent with one decimal.
+    // The turns are for the core typed; when its cross-section, as shown,
+    // is not the one measured, the share says so.
     bool fill_known = false;
     shown_number window_fill;
-    bool fits = false;
+    window_verdict verdict = window_verdict::too_full;
+    bool core_differs = false;
+
+    // The secondary voltage for the DC output typed and the rectifier.
+    bool voltage_known = false;
+    shown_number secondary_voltage_from_output;  // V
+    readable_text secondary_voltage_answer{};    // to type: "13,2"
+
+    // A usable cross-section of suspect_core_area_cm2 or more: perhaps a
+    // datasheet's Ae in mm2 typed as cm2. The same over 100, to type instead.
+    bool core_area_suspect = false;
+    shown_number core_area_typed;      // cm2 as typed: "97,1"
+    shown_number core_area_converted;  // over 100: "0,971"
+    readable_text core_area_converted_answer{};
 
     field_problem problem(page_field field) const {
         return problems[static_cast<std::size_t>(field)];

@@ -2,8 +2,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
+
+// In the order of window_verdict: the page's data-fits.
+constexpr const char* verdict_names[] = {"yes", "tight", "no"};
+static_assert(std::size(verdict_names) == static_cast<std::size_t>(window_verdict::too_full) + 1,
+              "a name for every verdict");
 
 // JSON into a fixed buffer: commas between members placed by the writer,
 // anything that does not fit noted and the whole text then given up.
@@ -241,7 +247,31 @@ void write_core(json_writer& json, const page_view& view) {
         json.begin_object();
         json.member("value", view.window_fill.value.c_str());
         json.member("text", view.window_fill.text.c_str());
-        json.member("fits", view.fits ? "yes" : "no");
+        json.member("fits", verdict_names[static_cast<int>(view.verdict)]);
+        json.key("core_differs");
+        json.value(view.core_differs);
+        json.end_object();
+    }
+}
+
+void write_aids(json_writer& json, const page_view& view) {
+    json.key("voltage_aid");
+    if (!view.voltage_known) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("secondary_voltage_from_output", view.secondary_voltage_from_output);
+        json.member("answer", view.secondary_voltage_answer.c_str());
+        json.end_object();
+    }
+    json.key("core_area_warning");
+    if (!view.core_area_suspect) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("typed", view.core_area_typed);
+        json.member("converted", view.core_area_converted);
+        json.member("answer", view.core_area_converted_answer.c_str());
         json.end_object();
     }
 }
@@ -255,6 +285,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_results(json, view);
     write_plan(json, view);
     write_core(json, view);
+    write_aids(json, view);
     json.end_object();
     return json.finish();
 }

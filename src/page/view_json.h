@@ -16,9 +16,15 @@
 //             "difference": "+2,6"},
 //    "core": {"core_area_from_size": {"value": "1.28", "text": "1,28"},
 //             "answer": "1,28", "window_area": {...}},
-//    "window_fill": {"value": "2.8", "text": "2,8", "fits": "yes"}}
+//    "window_fill": {"value": "2.8", "text": "2,8", "fits": "yes",
+//                    "core_differs": false},
+//    "voltage_aid": {"secondary_voltage_from_output": {"value": "13.2",
+//                    "text": "13,2"}, "answer": "13,2"},
+//    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
+//                          "converted": {...}, "answer": "0,971"}}
 // "results", "wires" and "strands" are null until all three answers are
-// usable, "plan", "core" and "window_fill" when not known.
+// usable; "plan", "core", "window_fill", "voltage_aid" and
+// "core_area_warning" when not known. "fits" is "yes", "tight" or "no".
 #ifndef VIEW_JSON_H
 #define VIEW_JSON_H
 

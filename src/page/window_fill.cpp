@@ -29,6 +29,8 @@ window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wir
     window_fill fill;
     fill.known = true;
     fill.tenths_percent = static_cast<int>(tenths);
-    fill.fits = fill.tenths_percent <= most_fill_tenths;
+    fill.verdict = fill.tenths_percent <= comfortable_fill_tenths ? window_verdict::fits
+                   : fill.tenths_percent <= most_fill_tenths      ? window_verdict::tight
+                                                                  : window_verdict::too_full;
     return fill;
 }

@@ -3,10 +3,15 @@
 // size, or that many 5.000 mm wires in parallel above it), as a share of
 // the window area, in tenths of a percent, rounded to nearest (a half up).
 //
-// They fit when the share as shown (one decimal) is at most 40.0 %: the
-// usual window utilisation of a converter transformer, once the bobbin, the
-// insulation between the windings and the gaps between round wires are
-// counted.
+// The verdict, from the share as shown (one decimal):
+//   fits      up to 30.0 %: what a mains transformer usually reaches, with
+//             the insulation between primary and secondary (margins, layers
+//             of tape), the bobbin and the gaps between round wires;
+//   tight     above 30.0 % up to 40.0 %: the classic window utilisation with
+//             little insulation; it fits only with careful layering and thin
+//             insulation or triple-insulated wire;
+//   too_full  above 40.0 %.
+// (A bundle of strands packs worse than one solid wire of the same copper.)
 //
 //   13 x 0.400 mm + 1 x 1.400 mm in 82.5 mm2  -> 3.8 %, fits
 //   (13 x 0.1257 + 1 x 1.5394 = 3.173 mm2)
@@ -18,12 +23,15 @@
 #include "standard_wire.h"
 #include "turns_plan.h"
 
+enum class window_verdict { fits, tight, too_full };
+
 struct window_fill {
     bool known = false;
     int tenths_percent = 0;
-    bool fits = false;
+    window_verdict verdict = window_verdict::too_full;
 };
 
+constexpr int comfortable_fill_tenths = 300;
 constexpr int most_fill_tenths = 400;
 
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
