@@ -116,9 +116,12 @@ foreach(i RANGE ${last})
     string(REPLACE "data-text=\"${key}\"></" "data-text=\"${key}\">${text}</" markup "${markup}")
   endif()
 endforeach()
-string(REGEX MATCH "data-text=\"[a-z_]+\"></" empty "${markup}")
+# Every element marked so has its text now: data-text must be the last
+# attribute, and its key must be in the texts.
+string(REGEX MATCH "data-text=\"[a-z_]+\"[^>]*></" empty "${markup}")
 if(empty)
-  message(FATAL_ERROR "page.html: ${empty} has no text in texts.pl.json")
+  message(FATAL_ERROR "page.html: ${empty} has no text (a key missing from texts.pl.json, "
+                      "or data-text not the element's last attribute)")
 endif()
 
 # The texts as data for the script; "</" could end the element early.
@@ -129,7 +132,7 @@ file(READ ${WEB_DIR}/page.css style)
 # The script's files, in this order: the start-up comes last, once every
 # function it calls is defined.
 set(script "\"use strict\";\n(() => {\n")
-foreach(name bridge fields results core_aid link start)
+foreach(name bridge fields results core_aid voltage_aid link start)
   file(READ ${WEB_DIR}/script/${name}.js part)
   string(APPEND script "${part}\n")
 endforeach()

@@ -53,7 +53,8 @@ const char* const ring_example_json =
     R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6"},)"
     R"("core":{"core_area_from_size":{"value":"1.28","text":"1,28"},"answer":"1,28",)"
     R"("window_area":{"value":"452.389","text":"452,389"}},)"
-    R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","core_differs":false},)"
+    R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","core_differs":false,)"
+    R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
     R"("voltage_aid":null,"core_area_warning":null})";
 
 TEST(ViewJson, EveryValueUnderItsName) {

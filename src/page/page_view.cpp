@@ -234,10 +234,12 @@ page_view compute_view(const page_input& input) {
         answered = answered && view.problems[i] == field_problem::none;
     }
     const float typed_core_area = answers[index_of(page_field::core_area)];
+    if (view.problem(page_field::core_area) == field_problem::none) {
+        view.core_area_typed = show(typed_core_area, decimal_mark);
+    }
     if (view.problem(page_field::core_area) == field_problem::none &&
         typed_core_area >= suspect_core_area_cm2) {
         view.core_area_suspect = true;
-        view.core_area_typed = show(typed_core_area, decimal_mark);
         view.core_area_converted =
             show(static_cast<float>(static_cast<double>(typed_core_area) / 100.0), decimal_mark);
         view.core_area_converted_answer =
@@ -279,8 +281,8 @@ page_view compute_view(const page_input& input) {
             view.window_fill = show(tenths_text(fill.tenths_percent), decimal_mark);
             view.verdict = fill.verdict;
             // Compared as shown: the aid's cross-section against the typed one.
-            const number_text typed = format_number(typed_core_area, console_exponent_digits);
-            view.core_differs = std::strcmp(view.core_area.value.c_str(), typed.c_str()) != 0;
+            view.core_differs = std::strcmp(view.core_area.value.c_str(),
+                                            view.core_area_typed.value.c_str()) != 0;
         }
     }
     return view;

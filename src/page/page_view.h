@@ -169,10 +169,12 @@ struct page_view {
     shown_number secondary_voltage_from_output;  // V
     readable_text secondary_voltage_answer{};    // to type: "13,2"
 
+    // The core's cross-section as typed (when usable): "97,1" cm2.
+    shown_number core_area_typed;
+
     // A usable cross-section of suspect_core_area_cm2 or more: perhaps a
     // datasheet's Ae in mm2 typed as cm2. The same over 100, to type instead.
     bool core_area_suspect = false;
-    shown_number core_area_typed;      // cm2 as typed: "97,1"
     shown_number core_area_converted;  // over 100: "0,971"
     readable_text core_area_converted_answer{};
 

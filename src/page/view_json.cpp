@@ -250,6 +250,7 @@ void write_core(json_writer& json, const page_view& view) {
         json.member("fits", verdict_names[static_cast<int>(view.verdict)]);
         json.key("core_differs");
         json.value(view.core_differs);
+        json.member("core_area_typed", view.core_area_typed);
         json.end_object();
     }
 }

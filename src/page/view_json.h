@@ -17,7 +17,7 @@
 //    "core": {"core_area_from_size": {"value": "1.28", "text": "1,28"},
 //             "answer": "1,28", "window_area": {...}},
 //    "window_fill": {"value": "2.8", "text": "2,8", "fits": "yes",
-//                    "core_differs": false},
+//                    "core_differs": false, "core_area_typed": {...}},
 //    "voltage_aid": {"secondary_voltage_from_output": {"value": "13.2",
 //                    "text": "13,2"}, "answer": "13,2"},
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},

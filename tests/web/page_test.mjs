@@ -5,17 +5,21 @@
 // messages at the fields, the language switch, the keyboard order and a
 // phone-sized screen without sideways scrolling; the standard wire under each
 // diameter, thin strands in parallel and the whole turns to wind; the core
-// measured with the aid (each shape) and whether the windings fit; the answers in the address (typed, opened from a link, copied);
+// measured with the aid (each shape, a hole, the three verdicts of the
+// window), the secondary voltage from a DC output (each rectifier), the
+// warning for mm² typed as cm², the hints under the labels; the answers in
+// the address (typed, opened from a link, copied), the print button and the
+// site's page opened from disk;
 // one printed A4 page with what matters; axe-core finds no violation
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
 //
 // Usage: node page_test.mjs page.html screenshot.png [chromium]
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { checks, launchChromium } from "./harness.mjs";
 
@@ -68,7 +72,7 @@ try {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "copy_link", "SUMMARY"].join(" "),
+  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
@@ -127,7 +131,7 @@ try {
   const workedPlan = (language) => JSON.stringify([
     [language === "pl" ? `nawiń 13${nbsp}zw.` : "wind 13 turns", { value: "13" }],
     [language === "pl" ? `nawiń 1${nbsp}zw.` : "wind 1 turn", { value: "1" }],
-    [language === "pl" ? `daje 12,3077${nbsp}V (+2,6${nbsp}%)` : `gives 12.3077${nbsp}V (+2.6%)`,
+    [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
      { value: "12.3077" }],
     [null, {}],
     [language === "pl"
@@ -140,7 +144,7 @@ try {
   await typeInto("core_area", "0,971");
   const plan971 = (await planState()).slice(0, 3);
   checkEqual(JSON.stringify([[`nawiń 67${nbsp}zw.`, { value: "67" }], [`nawiń 5${nbsp}zw.`, { value: "5" }],
-                             [`daje 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
+                             [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
              JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
   await typeInto("core_area", "10");
   checkEqual("#power=100&core_area=10&secondary_voltage=12", await page.evaluate(() => location.hash),
@@ -192,7 +196,7 @@ try {
     const message = await page.$eval("#power_error", (e) => ({ shown: !e.hidden, text: e.textContent }));
     const what = `power ${JSON.stringify(answer)}`;
     checkEqual("true", field.invalid, `${what}: aria-invalid`);
-    checkEqual("power_error", field.describedBy, `${what}: aria-describedby`);
+    checkEqual("power_hint power_error", field.describedBy, `${what}: aria-describedby, the hint first`);
     check(message.shown && message.text.length > 8, `${what}: a message at the field`);
     const cleared = await resultState();
     check(cleared.every((r) => r.value === null), `${what}: results lose their data-value`);
@@ -211,7 +215,8 @@ try {
     name: svg.getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
   }));
   check(picture.width > 200, `the core's picture is shown (${picture.width} px wide)`);
-  checkEqual("Ferrytowy rdzeń E z przodu i z boku", picture.name[0], "the picture's text alternative");
+  checkEqual("Rdzeń ferrytowy E – widok z\u00a0przodu i\u00a0od strony kolumn", picture.name[0],
+             "the picture's text alternative");
   // Each shape's picture fits the phone's width.
   for (const shape of ["round", "ring", "e"]) {
     await page.select("#core_shape", shape);
@@ -233,7 +238,8 @@ try {
   await page.focus("#language");
   await page.keyboard.press("Enter");
   checkEqual("en", await page.$eval("html", (html) => html.lang), "lang after the switch");
-  checkEqual("Converter power", await page.$eval("label[for=power]", (e) => e.textContent), "English label");
+  checkEqual("Converter power (W)", await page.$eval("label[for=power]", (e) => e.textContent),
+             "English label, with its unit");
   await checkWorkedExample("in English", [`0.378475${nbsp}mm`, `1.382${nbsp}mm`, `5.3${nbsp}turns`,
                                           `0.3975${nbsp}turns`]);
   checkEqual(`winding wire 0.400${nbsp}mm (AWG${nbsp}26)`, (await wireState())[0].text, "English: the wire");
@@ -293,8 +299,8 @@ try {
   // results; bad answers get their messages, and the link's text is a
   // field's value, never markup.
   for (const [fragment, lang, label] of [
-    ["#power=100&core_area=10&secondary_voltage=12", "pl", "Moc przetwornicy"],
-    ["#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", "en", "Converter power"],
+    ["#power=100&core_area=10&secondary_voltage=12", "pl", "Moc przetwornicy (W)"],
+    ["#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", "en", "Converter power (W)"],
   ]) {
     await page.goto("about:blank");
     await page.goto(pageUrl + fragment, { waitUntil: "load" });
@@ -345,14 +351,14 @@ try {
   core = await coreState();
   checkEqual(JSON.stringify(["1,28", ["2.8", "yes"]]), JSON.stringify([core.coreField, core.fill]),
              "Use this cross-section: 1,28 in the core field, 2.8 % of the window, fits");
-  checkEqual(`Uzwojenia zajmą 2,8${nbsp}% okna rdzenia: powinny się zmieścić (do 40${nbsp}%).`, core.fillText,
-             "the share's text");
+  checkEqual(`Miedź obu uzwojeń zajmie 2,8${nbsp}% pola okna – uzwojenia powinny się zmieścić ` +
+             `(do 30${nbsp}%, także z${nbsp}izolacją między uzwojeniami).`, core.fillText, "the share's text");
   checkEqual(`#power=100&core_area=1%2C28&secondary_voltage=12${ringLink.slice(ringLink.indexOf("&core_shape"))}`,
              await page.evaluate(() => location.hash), "the link carries the ring and the cross-section");
   await page.click("#language");
   core = await coreState();
-  checkEqual("The windings take 2.8% of the core's window: they should fit (up to 40%).", core.fillText,
-             "English: the share");
+  checkEqual("The copper of both windings takes 2.8% of the window's area: they should fit " +
+             "(up to 30%, insulation between the windings included).", core.fillText, "English: the share");
   checkEqual("Use this cross-section", await page.$eval("#use_core_area", (e) => e.textContent), "English: the button");
   await page.click("#language");
   const eLink = "#power=100&core_area=10&secondary_voltage=12&core_shape=e&leg_width=12&core_depth=15" +
@@ -387,10 +393,139 @@ try {
     checkEqual("", (await axeViolations()).join("; "), `axe, the aid open, ${what}`);
   }
 
+  // What a builder sees under each answer: the label with its unit, then a
+  // hint, read with the field.
+  for (const [lang, labels, hintWords] of [
+    ["pl", ["Moc przetwornicy (W)", "Przekrój rdzenia (cm²)", "Napięcie uzwojenia wtórnego (V)"],
+     ["wyjściowa", "Ae", "amplituda"]],
+    ["en", ["Converter power (W)", "Core cross-section (cm²)", "Secondary winding voltage (V)"],
+     ["output power", "Ae", "amplitude"]],
+  ]) {
+    await openLink(lang === "en" ? "#lang=en" : "#");
+    const shown = await page.evaluate((ids) => ids.map((id) => ({
+      label: document.querySelector(`label[for=${id}]`).textContent,
+      hint: document.getElementById(`${id}_hint`).textContent,
+      describedBy: document.getElementById(id).getAttribute("aria-describedby"),
+    })), fields);
+    fields.forEach((id, i) => {
+      checkEqual(labels[i], shown[i].label, `${lang}: ${id}'s label with its unit`);
+      check(shown[i].hint.includes(hintWords[i]), `${lang}: ${id}'s hint (${shown[i].hint})`);
+      checkEqual(`${id}_hint`, shown[i].describedBy, `${lang}: ${id} described by its hint`);
+    });
+  }
+
+  // The window's three verdicts, from links: up to 30 %, up to 40 %, above;
+  // the last two look like warnings. An E core of 1,8 cm² typed and
+  // measured: 40 and 3 turns, 40 x 0.1257 + 3 x 1.5394 = 9.645 mm² of copper.
+  const eCore = (width, height) => "#power=100&core_area=1%2C8&secondary_voltage=12&core_shape=e&leg_width=12" +
+                                   `&core_depth=15&window_width=${width}&window_height=${height}`;
+  for (const [width, height, share, fits, bar] of [["5%2C5", "15", "11.7", "yes", false],
+                                                   ["6", "5", "32.1", "tight", true],
+                                                   ["2", "3", "160.7", "no", true]]) {
+    await openLink(eCore(width, height));
+    const fill = await page.$eval("#window_fill", (e) => ({
+      value: e.dataset.value, fits: e.dataset.fits, text: e.textContent,
+      bar: getComputedStyle(e).borderLeftWidth !== "0px",
+    }));
+    checkEqual(JSON.stringify([share, fits, bar]), JSON.stringify([fill.value, fill.fits, fill.bar]),
+               `window ${width} x ${height}: the share, data-fits and a warning's look`);
+    check(!fill.text.includes("wpisanego"), `the same core typed and measured: no word on it (${fill.text})`);
+  }
+  await openLink(eCore("3%2C5", "3").replace("core_area=1%2C8", "core_area=10"));
+  check((await page.$eval("#window_fill", (e) => e.textContent)).includes("(10\u00a0cm²)"),
+        "a typed core other than the measured one: the share says so");
+
+  // A round leg with a hole: its cross-section, and a hole too wide.
+  const holed = "#power=100&core_area=10&secondary_voltage=12&core_shape=round&leg_diameter=12" +
+                "&window_width=5%2C5&window_height=15&hole_diameter=";
+  await openLink(holed + "5%2C4");
+  checkEqual("0.901951", await page.$eval("#core_area_from_size", (e) => e.dataset.value),
+             "a 12 mm leg with a 5,4 mm hole: 0.901951 cm²");
+  check(await page.$eval("#hole_diameter_field", (e) => !e.hidden), "the hole's field, for a round leg");
+  await openLink(holed + "12");
+  checkEqual("Błąd: Otwór musi być mniejszy od średnicy kolumny",
+             await page.$eval("#hole_diameter_error", (e) => e.textContent), "a hole as wide as its leg");
+  await openLink(eCore("5%2C5", "15"));
+  check(await page.$eval("#hole_diameter_field", (e) => e.hidden), "no hole's field for an E core");
+
+  // The secondary voltage from a DC output: each rectifier, then "use".
+  await openLink("#power=100&core_area=10&dc_output_voltage=12&rectifier=bridge_silicon");
+  check(await page.$eval("#voltage_help", (e) => e.open), "a link with a DC output opens its aid");
+  const fromOutput = [];
+  for (const kind of ["bridge_schottky", "bridge_silicon", "centre_tap_schottky", "centre_tap_silicon"]) {
+    await page.select("#rectifier", kind);
+    fromOutput.push(await page.$eval("#secondary_voltage_from_output", (e) => [e.dataset.value, e.textContent]));
+  }
+  checkEqual(JSON.stringify([["13.2", `Napięcie uzwojenia wtórnego: 13,2${nbsp}V`],
+                             ["14", `Napięcie uzwojenia wtórnego: 14${nbsp}V`],
+                             ["12.6", `Napięcie uzwojenia wtórnego: 12,6${nbsp}V`],
+                             ["13", `Napięcie uzwojenia wtórnego: 13${nbsp}V`]]),
+             JSON.stringify(fromOutput), "12 V out: 2 or 1 diodes of 0.6 or 1.0 V");
+  await page.select("#rectifier", "bridge_schottky");
+  await page.click("#use_secondary_voltage");
+  checkEqual("13,2", await page.$eval("#secondary_voltage", (e) => e.value), "Use this voltage: 13,2 in the field");
+  checkEqual("#power=100&core_area=10&secondary_voltage=13%2C2&rectifier=bridge_schottky&dc_output_voltage=12",
+             await page.evaluate(() => location.hash), "the link carries the DC output and its rectifier");
+  await typeInto("dc_output_voltage", "12 V");
+  check(await page.$eval("#dc_output_voltage_error", (e) => !e.hidden && e.textContent.includes("samą liczbę")),
+        "a bad DC output gets the answers' message");
+  check(await page.$eval("#secondary_voltage_from_output", (e) => e.hidden), "and no voltage");
+  await page.click("#language");
+  await typeInto("dc_output_voltage", "35");
+  await page.select("#rectifier", "centre_tap_silicon");
+  checkEqual(`Secondary winding voltage: 36${nbsp}V`,
+             await page.$eval("#secondary_voltage_from_output", (e) => e.textContent), "English: 35 V out, 36 V");
+  await page.click("#language");
+
+  // A datasheet's Ae typed as cm²: a warning, read with the field, and a
+  // button that converts it.
+  await typeInto("core_area", "97,1");
+  const warning = await page.evaluate(() => ({
+    text: document.getElementById("core_area_warning").hidden ? null
+      : document.getElementById("core_area_warning").textContent,
+    describedBy: document.getElementById("core_area").getAttribute("aria-describedby"),
+    button: document.getElementById("convert_core_area").textContent,
+  }));
+  check(warning.text && warning.text.includes(`97,1${nbsp}mm² to 0,971${nbsp}cm²`),
+        `97,1 in the cm² field: the warning (${warning.text})`);
+  checkEqual("core_area_hint core_area_warning", warning.describedBy, "the warning read with the field");
+  checkEqual(null, await page.$eval("#core_area", (e) => e.getAttribute("aria-invalid")), "a warning, not an error");
+  checkEqual("Przelicz na cm²: 0,971", warning.button, "the convert button");
+  await page.click("#convert_core_area");
+  checkEqual(["0,971", true], await page.evaluate(() => [document.getElementById("core_area").value,
+                                                          document.getElementById("core_area_warning").hidden]),
+             "converted: 0,971 in the field, no warning");
+
+  // The print button prints.
+  await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
+  await page.click("#print_page");
+  checkEqual(1, await page.evaluate(() => window.printed), "the print button prints");
+
+  // Both aids open, with results, a warning and messages: axe finds nothing.
+  await openLink(`${eCore("3%2C5", "3")}&dc_output_voltage=12&rectifier=bridge_schottky`.replace("1%2C8", "97%2C1"));
+  checkEqual("", (await axeViolations()).join("; "), "axe, both aids open, a warning and a tight window");
+  await typeInto("dc_output_voltage", "x");
+  await typeInto("window_width", "");
+  checkEqual("", (await axeViolations()).join("; "), "axe, both aids open, with messages");
+
+  // Every shape's picture at 360 px, light and dark, to look at.
+  await page.setViewport({ width: 360, height: 640 });
+  for (const scheme of ["light", "dark"]) {
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    for (const shape of ["e", "round", "ring"]) {
+      await openLink(`#core_shape=${shape}`);
+      const aid = await page.$("#core_help");
+      await aid.screenshot({ path: screenshotPath.replace(/\.png$/, `-core-${shape}-${scheme}.png`) });
+    }
+  }
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  await page.setViewport({ width: 800, height: 900 });
+
   // The printout: one A4 page with the answers, the results and the wires.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40` +
-                  "&inner_diameter=24&ring_height=16", { waitUntil: "load" });
+                  "&inner_diameter=24&ring_height=16&rectifier=bridge_schottky&dc_output_voltage=10%2C8",
+                  { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
   await page.focus("#ring_height");  // no focus ring on paper
   const pdfPath = screenshotPath.replace(/\.png$/, ".pdf");
@@ -407,12 +542,15 @@ try {
                         "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
                         "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
                         "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
-                        "daje 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
-                        "Pole okna: 452,389 mm²", "Uzwojenia zajmą 0,7 % okna rdzenia",
-                        "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12"]) {
+                        "napięcie wtórne: 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
+                        "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
+                        "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12",
+                        "Napięcie stałe na wyjściu (V)", "10,8", "mostek z diod Schottky’ego",
+                        "Napięcie uzwojenia wtórnego: 12 V"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
-    for (const text of ["English", "Kopiuj link", "Jak zmierzyć", "z przodu", "z góry", "Wpisz ten przekrój"]) {
+    for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
+                        "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa"]) {
       check(!printed.includes(text), `the printout leaves out "${text}"`);
     }
   }
@@ -430,6 +568,20 @@ try {
   }
 
   checkEqual("", requests.join(" "), "requests besides the page itself");
+
+  // The site's index.html opened from disk cannot fetch its module: it says
+  // to open the one-file page instead, not that WebAssembly is missing.
+  const siteIndex = join(dirname(resolve(pagePath)), "site", "index.html");
+  if (existsSync(siteIndex)) {
+    const fromDisk = await browser.newPage();
+    await fromDisk.goto(pathToFileURL(siteIndex).href, { waitUntil: "load" });
+    await fromDisk.waitForFunction(() => document.getElementById("results_status").textContent.includes(".html"));
+    check((await fromDisk.$eval("#results_status", (e) => e.textContent)).includes("winding_calculator.html"),
+          "the site's index.html from disk: open winding_calculator.html or serve the folder");
+    await fromDisk.close();
+  } else {
+    console.warn(`${siteIndex} is not there: the site's page from disk is not checked`);
+  }
   checkEqual("", pageErrors.join(" "), "script errors");
 } finally {
   await browser.close();

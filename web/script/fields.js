@@ -1,8 +1,9 @@
 // The fields and their messages. Every input of the form is a field, named
-// by its id: the three answers, and the core's dimensions inside the
-// measuring aid. The module says what is wrong with each and whether the
-// chosen shape uses it; a message shows only once the field has been typed
-// into (or filled from a link), as the GOV.UK pattern has it.
+// by its id: the three answers, and inside the aids (details.aid) the
+// core's dimensions and the DC output. The module says what is wrong with
+// each and whether it is used (a dimension only for the chosen shape); a
+// message shows only once the field has been typed into (or filled from a
+// link), as the GOV.UK pattern has it.
 const byId = (id) => document.getElementById(id);
 // The two languages' texts, put into the page as data when it is built.
 const texts = JSON.parse(byId("texts").textContent);
@@ -12,14 +13,29 @@ const words = () => texts[language];
 const fillIn = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
 
 const fieldIds = [...document.querySelectorAll("#answers input")].map((input) => input.id);
-const coreHelp = byId("core_help");
-const isDimension = (id) => coreHelp.contains(byId(id));
+const choiceIds = [...document.querySelectorAll("#answers select")].map((select) => select.id);
+const aids = [...document.querySelectorAll("details.aid")];
+// The aid a field or choice is in, or null for the answers.
+const aidOf = (id) => byId(id).closest("details.aid");
 const touched = new Set();
 const coreShape = () => byId("core_shape").value;
 
-// Everything typed, for the module.
+// Everything typed and chosen, for the module.
 function typedFields() {
-  return [...fieldIds.map((id) => [id, byId(id).value]), ["core_shape", coreShape()], ["lang", language]];
+  return [...fieldIds.map((id) => [id, byId(id).value]), ...choiceIds.map((id) => [id, byId(id).value]),
+          ["lang", language]];
+}
+
+// What a screen reader reads with a field: its hint, a warning about it and
+// its message, those shown.
+function describe(id) {
+  const shown = [byId(id + "_hint"), ...document.querySelectorAll(`[data-for="${id}"]`), byId(id + "_error")]
+    .filter((element) => element && !element.hidden).map((element) => element.id);
+  if (shown.length > 0) {
+    byId(id).setAttribute("aria-describedby", shown.join(" "));
+  } else {
+    byId(id).removeAttribute("aria-describedby");
+  }
 }
 
 function showFieldProblem(id, problem) {
@@ -29,14 +45,13 @@ function showFieldProblem(id, problem) {
   if (problem === "none") {
     field.classList.remove("invalid");
     input.removeAttribute("aria-invalid");
-    input.removeAttribute("aria-describedby");
     message.hidden = true;
     message.textContent = "";
+    describe(id);
     return;
   }
   field.classList.add("invalid");
   input.setAttribute("aria-invalid", "true");
-  input.setAttribute("aria-describedby", id + "_error");
   // "Error:" for screen readers, as the message is read with the field.
   const prefix = document.createElement("span");
   prefix.className = "visually-hidden";
@@ -44,19 +59,20 @@ function showFieldProblem(id, problem) {
   const messages = words().errors[id] || words().errors.dimension;
   message.replaceChildren(prefix, document.createTextNode(messages[problem]));
   message.hidden = false;
+  describe(id);
 }
 
 // Each field as the view has it: shown when used, its message when typed
-// into. Returns whether a message is shown among the answers and among the
-// dimensions.
+// into. Returns the set of places with a message shown: "answers", or the
+// id of an aid.
 function showFields(view) {
-  const shown = { answers: false, dimensions: false };
+  const shown = new Set();
   Object.entries(view.fields).forEach(([id, { problem, used }]) => {
     byId(id + "_field").hidden = !used;
     const message = used && touched.has(id) ? problem : "none";
     showFieldProblem(id, message);
     if (message !== "none") {
-      shown[isDimension(id) ? "dimensions" : "answers"] = true;
+      shown.add(aidOf(id) ? aidOf(id).id : "answers");
     }
   });
   return shown;

@@ -1,7 +1,8 @@
 // The page's address as a link to share, the language, and printing.
 //
-// The address carries the answers as typed, the core's shape and its
-// dimensions when any is typed, and the language:
+// The address carries the answers as typed, each aid's choice and fields
+// when any of them is typed (the core's shape and its dimensions, the DC
+// output and its rectifier), and the language:
 // #power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40&…&lang=en.
 // It is kept up to date without new history entries, so the address is
 // always a link to share. Of an answer too long for the calculator it keeps
@@ -10,15 +11,16 @@
 function writeLink() {
   const link = new URLSearchParams();
   const typed = (id) => (calculator ? calculator.kept(byId(id).value) : byId(id).value);
-  fieldIds.filter((id) => !isDimension(id) && byId(id).value !== "")
-    .forEach((id) => link.set(id, typed(id)));
-  // Only the dimensions the chosen shape uses.
-  const measured = fieldIds.filter((id) => isDimension(id) && byId(id).value !== "" &&
+  fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").forEach((id) => link.set(id, typed(id)));
+  aids.forEach((aid) => {
+    // Only the fields the aid uses now (a dimension of the chosen shape).
+    const filled = fieldIds.filter((id) => aidOf(id) === aid && byId(id).value !== "" &&
                                            (!lastView || lastView.fields[id].used));
-  if (measured.length > 0) {
-    link.set("core_shape", coreShape());
-    measured.forEach((id) => link.set(id, typed(id)));
-  }
+    if (filled.length > 0) {
+      choiceIds.filter((id) => aidOf(id) === aid).forEach((id) => link.set(id, byId(id).value));
+      filled.forEach((id) => link.set(id, typed(id)));
+    }
+  });
   if (language !== "pl") {
     link.set("lang", language);
   }
@@ -38,17 +40,22 @@ function readLink() {
     byId(id).value = link.get(id);
     touched.add(id);
   });
-  // The core's shape (E when the link names none or an unknown one); the
-  // aid opens to show the dimensions.
-  if (link.has("core_shape") || fieldIds.some((id) => isDimension(id) && link.has(id))) {
-    const select = byId("core_shape");
-    select.value = link.get("core_shape");
-    if (select.selectedIndex < 0) {
-      select.selectedIndex = 0;
+  // An aid the link speaks of opens; its choices take the link's values
+  // (the first option for one it does not name, or names wrongly).
+  aids.forEach((aid) => {
+    const ids = [...fieldIds, ...choiceIds].filter((id) => aidOf(id) === aid);
+    if (ids.some((id) => link.has(id))) {
+      choiceIds.filter((id) => aidOf(id) === aid).forEach((id) => {
+        const select = byId(id);
+        select.value = link.get(id);
+        if (select.selectedIndex < 0) {
+          select.selectedIndex = 0;
+        }
+      });
+      aid.open = true;
     }
-    coreHelp.open = true;
-    showShape();
-  }
+  });
+  showShape();
   const linked = link.get("lang");
   if (linked && texts[linked] && linked !== language) {
     language = linked;
@@ -69,8 +76,8 @@ function showLanguage() {
   const switchButton = byId("language");
   switchButton.textContent = words().switch_language;
   switchButton.lang = language === "pl" ? "en" : "pl";
-  if (failed) {
-    byId("results_status").textContent = words().no_webassembly;
+  if (failure) {
+    byId("results_status").textContent = words()[failure];
   } else {
     update();
   }

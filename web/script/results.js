@@ -94,7 +94,9 @@ function showPlan(plan) {
   voltage.hidden = false;
 }
 
-function showFill(fill) {
+// The windings' share of the window, its verdict (data-fits: yes, tight or
+// no), and a word when the core typed is not the one measured.
+function showFill(fill, view) {
   hideAll(["window_fill"]);
   if (!fill) {
     return;
@@ -102,8 +104,13 @@ function showFill(fill) {
   const element = byId("window_fill");
   element.dataset.value = fill.value;
   element.dataset.fits = fill.fits;
-  element.textContent = fillIn(fill.fits === "yes" ? words().window_fill_fits : words().window_fill_too_full,
-                               { share: fill.text });
+  const verdict = { yes: "window_fill_fits", tight: "window_fill_tight", no: "window_fill_too_full" }[fill.fits];
+  let shown = fillIn(words()[verdict], { share: fill.text });
+  if (fill.core_differs) {
+    shown += " " + fillIn(words().window_fill_core_differs,
+                          { typed: fill.core_area_typed.text, measured: view.core.core_area_from_size.text });
+  }
+  element.textContent = shown;
   element.hidden = false;
 }
 
@@ -117,7 +124,7 @@ function showResults(view, messageShown) {
     byId("results_status").textContent = words()[messageShown ? "correct" : "waiting"];
     showNumbers(Object.fromEntries(resultIds.map((id) => [id, null])));
     hideAll([...wireIds, ...strandIds, "primary_turns_wound", "secondary_turns_wound", "wound_voltage"]);
-    showFill(null);
+    showFill(null, view);
     return;
   }
   byId("results_status").textContent = words().ready;
@@ -125,5 +132,5 @@ function showResults(view, messageShown) {
   Object.entries(view.wires).forEach(([id, wire]) => showWire(id, wire));
   Object.entries(view.strands).forEach(([id, strands]) => showStrands(id, strands));
   showPlan(view.plan);
-  showFill(view.window_fill);
+  showFill(view.window_fill, view);
 }

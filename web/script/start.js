@@ -1,7 +1,7 @@
 // Start-up: the module loaded, the page's events wired, and for the hosted
 // site, the service worker that keeps it working offline.
 let calculator = null;  // the module's bridge, once it runs
-let failed = false;
+let failure = null;  // the text that says why it does not
 let lastView = null;
 
 // The page from what is typed now: one call into the module, then each
@@ -16,8 +16,10 @@ function update() {
   }
   lastView = view;
   const shown = showFields(view);
-  showCore(view.core, shown.dimensions);
-  showResults(view, shown.answers);
+  showCore(view.core, shown.has("core_help"));
+  showCoreAreaWarning(view.core_area_warning);
+  showVoltageAid(view.voltage_aid);
+  showResults(view, shown.has("answers"));
 }
 
 // After the person changed something: the page, then its address.
@@ -36,11 +38,19 @@ fieldIds.forEach((id) => {
     changed();
   });
 });
-byId("core_shape").addEventListener("change", () => {
-  showShape();
-  changed();
+choiceIds.forEach((id) => {
+  byId(id).addEventListener("change", () => {
+    showShape();
+    changed();
+  });
 });
-byId("use_core_area").addEventListener("click", useCoreArea);
+// The values the view offers, into their fields.
+byId("use_core_area").addEventListener("click", () => useValue("core_area", lastView.core.answer));
+byId("convert_core_area").addEventListener("click",
+                                           () => useValue("core_area", lastView.core_area_warning.answer));
+byId("use_secondary_voltage").addEventListener("click",
+                                               () => useValue("secondary_voltage", lastView.voltage_aid.answer));
+byId("print_page").addEventListener("click", () => print());
 // A link pasted into the address bar of the open page.
 addEventListener("hashchange", () => {
   readLink();
@@ -73,7 +83,8 @@ function loadModule() {
   return response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, {}));
 }
 
-loadModule()
+Promise.resolve()
+  .then(loadModule)
   .then(({ instance }) => {
     instance.exports._initialize();
     calculator = moduleBridge(instance.exports);
@@ -87,8 +98,10 @@ loadModule()
     performance.mark("calculator-ready");
   })
   .catch(() => {
-    failed = true;
-    byId("results_status").textContent = words().no_webassembly;
+    // A browser without WebAssembly, or a module that could not be fetched
+    // (the site's index.html opened from disk).
+    failure = typeof WebAssembly === "object" ? "module_not_loaded" : "no_webassembly";
+    byId("results_status").textContent = words()[failure];
   });
 
 // The hosted site works offline once visited: its service worker keeps
