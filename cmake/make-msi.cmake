@@ -58,6 +58,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ZIP} WORKING_DIRECTORY ${sc
 file(GLOB_RECURSE program ${scratch}/files/*/winding_calculator.exe)
 get_filename_component(files ${program} DIRECTORY)
 file(RELATIVE_PATH files ${scratch} ${files})
+# A .zip made without the web page gives an installer of the program alone.
+set(with_page 0)
+if(EXISTS ${scratch}/${files}/winding_calculator.html)
+  set(with_page 1)
+endif()
 file(COPY_FILE ${ICON} ${scratch}/winding_calculator.ico)
 file(COPY_FILE ${wxs} ${scratch}/winding_calculator.wxs)
 
@@ -67,11 +72,11 @@ set(ENV{TZ} UTC)
 execute_process(
   COMMAND ${winding_faketime} -f "${source_date}" ${winding_wixl} --arch x64
           -D Version=${VERSION} -D ProductCode=${product_code} -D Icon=winding_calculator.ico
-          -D Files=${files} -o winding_calculator.msi winding_calculator.wxs
+          -D Files=${files} -D WithPage=${with_page} -o winding_calculator.msi winding_calculator.wxs
   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${scratch})
 execute_process(
   COMMAND ${winding_faketime} -f "${source_date}" ${winding_msibuild} winding_calculator.msi
-          -s "Kalkulator uzwojen transformatora przetwornicy" "the winding_calculator authors"
+          -s "Kalkulator uzwojen transformatora przetwornicy" "Autorzy winding_calculator"
           "x64;1045" "{${package_code}}"
   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${scratch})
 file(COPY_FILE ${scratch}/winding_calculator.msi ${OUTPUT})
