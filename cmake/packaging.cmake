@@ -85,7 +85,7 @@ else()
     set(WINDING_METAINFO_PAGE_EN
         " The same calculator as a\n      web page that works offline is installed beside it.")
     set(WINDING_METAINFO_PAGE_PL
-        " W tym samym pakiecie jest ten sam\n      kalkulator jako strona internetowa, która działa bez sieci.")
+        " Pakiet zawiera też ten kalkulator\n      jako stronę internetową, która działa bez internetu.")
     string(CONCAT WINDING_PAGE_OVERRIDE
            "# Not documentation: the calculator itself, as a page to open in a browser.\n"
            "winding-calculator: package-contains-documentation-outside-usr-share-doc "

@@ -159,8 +159,8 @@ try {
   // 2 kW at 12 V: no single metric wire, but a gauge.
   await typeInto("power", "2000");
   checkEqual(JSON.stringify({ value: null, awg: "2",
-                              text: `drut nawojowy: szereg IEC kończy się na 5,000${nbsp}mm; ` +
-                                    `2 × 5,000${nbsp}mm równolegle (AWG${nbsp}2)` }),
+                              text: `drut nawojowy 2 × 5,000${nbsp}mm równolegle ` +
+                                    `(AWG${nbsp}2; szereg IEC kończy się na 5,000${nbsp}mm)` }),
              JSON.stringify((await wireState())[1]), "2 kW at 12 V: the secondary's wires in parallel");
   await typeInto("power", "100");
   await typeInto("secondary_voltage", "12,0");

@@ -31,29 +31,34 @@ function showNumbers(results) {
 }
 
 // "drut nawojowy 0,400 mm (AWG 26)", with data-value="0.400" and
-// data-awg="26" when a single wire fits.
+// data-awg="26" when a single wire fits; above the IEC series, "drut
+// nawojowy 2 × 5,000 mm równolegle (AWG 2; szereg IEC kończy się na
+// 5,000 mm)".
 function showWire(id, wire) {
   hideAll([id]);
   if (wire.metric_count === 0 && wire.awg_count === 0) {
     return;
   }
   const element = byId(id);
+  const size = `${wire.metric_text}${nbsp}mm`;
   let shown = words().wire_standard;
   if (wire.metric_count === 1) {
     element.dataset.value = wire.metric;
-    shown += ` ${wire.metric_text}${nbsp}mm`;
+    shown += ` ${size}`;
   } else if (wire.metric_count > 1) {
-    const size = `${wire.metric_text}${nbsp}mm`;
-    shown += `: ${words().wire_no_single} ${size}; ${wire.metric_count} × ${size} ${words().wire_parallel}`;
+    shown += ` ${wire.metric_count} × ${size} ${words().wire_parallel}`;
   }
+  const notes = [];
   if (wire.awg_count === 1) {
     element.dataset.awg = wire.awg;
-    const thinnest = wire.awg_thinnest ? `, ${words().wire_awg_thinnest}` : "";
-    shown += ` (AWG${nbsp}${wire.awg}${thinnest})`;
+    notes.push(`AWG${nbsp}${wire.awg}` + (wire.awg_thinnest ? `, ${words().wire_awg_thinnest}` : ""));
   } else if (wire.awg_count > 1) {
-    shown += ` (AWG: ${wire.awg_count} × ${wire.awg} ${words().wire_parallel})`;
+    notes.push(`AWG: ${wire.awg_count} × ${wire.awg} ${words().wire_parallel}`);
   }
-  element.textContent = shown;
+  if (wire.metric_count > 1) {
+    notes.push(`${words().wire_no_single} ${size}`);
+  }
+  element.textContent = notes.length > 0 ? `${shown} (${notes.join("; ")})` : shown;
   element.hidden = false;
 }
 
