@@ -101,4 +101,10 @@ TEST(TenthsText, OneDecimalInTheConsolesNotation) {
     }
 }
 
+TEST(WholeNumberText, Counts) {
+    EXPECT_STREQ("0", whole_number_text(0).c_str());
+    EXPECT_STREQ("13", whole_number_text(13).c_str());
+    EXPECT_STREQ("4294967295", whole_number_text(4294967295U).c_str());
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ public:
         add(piece);
     }
     // A whole number in decimal digits.
-    void add(unsigned number) {
+    void add(std::uint32_t number) {
         char digits[12];
         std::size_t count = 0;
         do {
@@ -118,6 +118,12 @@ readable_text typeable_number(const char* console_text, char decimal_mark) {
     return text.finish();
 }
 
+number_text whole_number_text(std::uint32_t number) {
+    text_builder<number_text> text;
+    text.add(number);
+    return text.finish();
+}
+
 number_text tenths_text(int tenths) {
     text_builder<number_text> text;
     // In unsigned arithmetic, so that the most negative int has a magnitude.
@@ -126,7 +132,7 @@ number_text tenths_text(int tenths) {
         text.add('-');
         magnitude = 0U - magnitude;
     }
-    text.add(magnitude / 10);
+    text.add(static_cast<std::uint32_t>(magnitude / 10));
     text.add('.');
     text.add(static_cast<char>('0' + magnitude % 10));
     return text.finish();

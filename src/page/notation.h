@@ -19,8 +19,11 @@
 //   tenths_text      whole tenths in the console's notation, for a share or
 //                    a difference in percent: 26 -> "2.6", -5 -> "-0.5",
 //                    0 -> "0.0", 4000 -> "400.0"
+//   whole_number_text  a count: 13 -> "13", 0 -> "0", 4294967295 -> "4294967295"
 #ifndef NOTATION_H
 #define NOTATION_H
+
+#include <cstdint>
 
 #include "number_writer.h"
 
@@ -35,5 +38,6 @@ readable_text readable_number(const char* console_text, char decimal_mark);
 readable_text signed_readable(const char* console_text, char decimal_mark);
 readable_text typeable_number(const char* console_text, char decimal_mark);
 number_text tenths_text(int tenths);
+number_text whole_number_text(std::uint32_t number);
 
 #endif

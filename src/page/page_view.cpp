@@ -149,18 +149,17 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
                field_problem::inner_not_below_outer);
     check_pair(page_field::leg_diameter, page_field::hole_diameter, hole_possible,
                field_problem::hole_not_below_leg);
-    const std::size_t outer = index_of(page_field::outer_diameter);
-    const std::size_t inner = index_of(page_field::inner_diameter);
+    const auto value = [&values](page_field field) { return values[index_of(field)]; };
     size.shape = input.shape;
-    size.leg_width = values[index_of(page_field::leg_width)];
-    size.core_depth = values[index_of(page_field::core_depth)];
-    size.window_width = values[index_of(page_field::window_width)];
-    size.window_height = values[index_of(page_field::window_height)];
-    size.leg_diameter = values[index_of(page_field::leg_diameter)];
-    size.hole_diameter = values[hole];
-    size.outer_diameter = values[outer];
-    size.inner_diameter = values[inner];
-    size.ring_height = values[index_of(page_field::ring_height)];
+    size.leg_width = value(page_field::leg_width);
+    size.core_depth = value(page_field::core_depth);
+    size.window_width = value(page_field::window_width);
+    size.window_height = value(page_field::window_height);
+    size.leg_diameter = value(page_field::leg_diameter);
+    size.hole_diameter = value(page_field::hole_diameter);
+    size.outer_diameter = value(page_field::outer_diameter);
+    size.inner_diameter = value(page_field::inner_diameter);
+    size.ring_height = value(page_field::ring_height);
     return all_usable;
 }
 
@@ -281,8 +280,8 @@ page_view compute_view(const page_input& input) {
             view.window_fill = show(tenths_text(fill.tenths_percent), decimal_mark);
             view.verdict = fill.verdict;
             // Compared as shown: the aid's cross-section against the typed one.
-            view.core_differs = std::strcmp(view.core_area.value.c_str(),
-                                            view.core_area_typed.value.c_str()) != 0;
+            view.core_differs =
+                std::strcmp(view.core_area.value.c_str(), view.core_area_typed.value.c_str()) != 0;
         }
     }
     return view;

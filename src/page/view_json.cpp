@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "notation.h"
+
 namespace {
 
 // In the order of window_verdict: the page's data-fits.
@@ -38,15 +40,7 @@ public:
     }
     void value(std::uint32_t number) {
         separate();
-        char digits[12];
-        std::size_t count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + number % 10);
-            number /= 10;
-        } while (number != 0);
-        while (count > 0) {
-            put(digits[--count]);
-        }
+        raw(whole_number_text(number).c_str());
     }
     void value(bool flag) {
         separate();
