@@ -73,7 +73,17 @@ if(WIN32)
     install(FILES ${WINDING_WEB_PAGE} DESTINATION .)
   endif()
   foreach(text CZYTAJ.TXT README.TXT)
-    configure_file(packaging/windows/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
+    set(source ${PROJECT_SOURCE_DIR}/packaging/windows/${text})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} content)
+    if(NOT WINDING_PACKAGE_HAS_PAGE)
+      # Without the paragraph on the web page (the one that begins so).
+      string(REGEX REPLACE
+             "(The same calculator as a web page|Ten sam kalkulator jako strona internetowa)[^\n]*\n([^\n]+\n)*\n"
+             "" content "${content}")
+    endif()
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${text} CONTENT "${content}" @ONLY
+         NEWLINE_STYLE CRLF)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text} DESTINATION .)
   endforeach()
   configure_file(LICENSE LICENSE.TXT @ONLY NEWLINE_STYLE CRLF)
