@@ -512,6 +512,9 @@ try {
   await page.setViewport({ width: 360, height: 640 });
   for (const scheme of ["light", "dark"]) {
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    const [arrowHead, text] = await page.evaluate(() => [getComputedStyle(document.querySelector("#arrow path")).fill,
+                                                          getComputedStyle(document.body).color]);
+    checkEqual(text, arrowHead, `${scheme}: the pictures' arrow heads in the text's colour`);
     for (const shape of ["e", "round", "ring"]) {
       await openLink(`#core_shape=${shape}`);
       const aid = await page.$("#core_help");
