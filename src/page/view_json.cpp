@@ -176,35 +176,30 @@ void write_fields(json_writer& json, const page_view& view) {
 }
 
 void write_results(json_writer& json, const page_view& view) {
+    if (!view.answered) {
+        for (const char* name : {"results", "wires", "strands"}) {
+            json.key(name);
+            json.null();
+        }
+        return;
+    }
     json.key("results");
-    if (!view.answered) {
-        json.null();
-    } else {
-        json.begin_object();
-        write_result(json, "primary_wire_diameter", view.primary_wire_diameter);
-        write_result(json, "secondary_wire_diameter", view.secondary_wire_diameter);
-        write_result(json, "primary_turns", view.primary_turns);
-        write_result(json, "secondary_turns", view.secondary_turns);
-        json.end_object();
-    }
+    json.begin_object();
+    write_result(json, "primary_wire_diameter", view.primary_wire_diameter);
+    write_result(json, "secondary_wire_diameter", view.secondary_wire_diameter);
+    write_result(json, "primary_turns", view.primary_turns);
+    write_result(json, "secondary_turns", view.secondary_turns);
+    json.end_object();
     json.key("wires");
-    if (!view.answered) {
-        json.null();
-    } else {
-        json.begin_object();
-        write_wire(json, "primary_wire_standard", view.primary_wire);
-        write_wire(json, "secondary_wire_standard", view.secondary_wire);
-        json.end_object();
-    }
+    json.begin_object();
+    write_wire(json, "primary_wire_standard", view.primary_wire);
+    write_wire(json, "secondary_wire_standard", view.secondary_wire);
+    json.end_object();
     json.key("strands");
-    if (!view.answered) {
-        json.null();
-    } else {
-        json.begin_object();
-        write_strands(json, "primary_wire_strands", view.primary_strands);
-        write_strands(json, "secondary_wire_strands", view.secondary_strands);
-        json.end_object();
-    }
+    json.begin_object();
+    write_strands(json, "primary_wire_strands", view.primary_strands);
+    write_strands(json, "secondary_wire_strands", view.secondary_strands);
+    json.end_object();
 }
 
 void write_plan(json_writer& json, const page_view& view) {
