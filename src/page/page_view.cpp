@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "answer_check.h"
+#include "thermal_resistance.h"
 #include "turns_plan.h"
 #include "winding_formulas.h"
 
@@ -88,6 +89,26 @@ shown_number show_figure(float value, char decimal_mark) {
             whole_number_text(static_cast<std::uint32_t>(std::lround(value))).c_str(),
             decimal_mark);
     }
+    return shown;
+}
+
+// A figure of the heating estimate: three significant digits for people
+// (rounded once, from the double), six in the value.
+shown_number show_significant(double value, char decimal_mark) {
+    shown_number shown = show(static_cast<float>(value), decimal_mark);
+    if (!(value > 0.0) || !(value < 1e30)) {
+        return shown;
+    }
+    int exponent = static_cast<int>(std::floor(std::log10(value))) - 2;
+    double digits = std::floor(value / std::pow(10.0, exponent) + 0.5);
+    if (digits >= 1000.0) {
+        digits = 100.0;
+        ++exponent;
+    }
+    shown.text = readable_number(
+        format_decimal(static_cast<std::uint32_t>(digits), exponent, console_exponent_digits)
+            .c_str(),
+        decimal_mark);
     return shown;
 }
 
@@ -220,8 +241,11 @@ page_view compute_view(const page_input& input) {
     if (check_dimensions(input, view, size)) {
         geometry = measure_core(size);
     }
-    // The area the windings' share is of.
+    // The area the windings' share is of, and what the heating needs.
     float fill_area_mm2 = geometry.window_mm2;
+    double mean_turn_mm = geometry.mean_turn_mm;
+    double volume_mm3 = geometry.volume_mm3;
+    double maker_rth = 0.0;
     if (geometry.known) {
         view.measured = true;
         view.core_area = show(geometry.area_cm2, decimal_mark);
@@ -253,6 +277,9 @@ page_view compute_view(const page_input& input) {
             view.core_min_area = figure(core.minimum_area_mm2);
             view.has_bobbin = core.has_bobbin;
             fill_area_mm2 = static_cast<float>(core.window_area_mm2);
+            mean_turn_mm = core.mean_turn_mm;
+            volume_mm3 = core.effective_volume_mm3;
+            maker_rth = maker_thermal_resistance(core.entry->name);
             if (core.has_bobbin) {
                 view.bobbin_area = figure(core.winding_area_mm2);
                 fill_area_mm2 = static_cast<float>(core.winding_area_mm2);
@@ -337,6 +364,59 @@ page_view compute_view(const page_input& input) {
             view.core_differs =
                 std::strcmp(view.core_area.value.c_str(), view.core_area_typed.value.c_str()) != 0;
         }
+    }
+
+    heat_input heat_in;
+    heat_in.power_w = answers[index_of(page_field::power)];
+    heat_in.secondary_voltage_v = answers[index_of(page_field::secondary_voltage)];
+    heat_in.core_area_cm2 = typed_core_area;
+    heat_in.primary_turns = plan.planned ? plan.primary_turns : 0;
+    heat_in.secondary_turns = plan.planned ? plan.secondary_turns : 0;
+    // The copper of the wire the page names: its strands when it suggests them.
+    const auto copper = [](const standard_wire& wire, float diameter) {
+        const wire_strands strands = choose_strands(diameter);
+        return strands.metric_count != 0 ? copper_area_mm2(strands) : copper_area_mm2(wire.metric);
+    };
+    heat_in.primary_copper_mm2 = copper(primary_wire, result.primary_wire_diameter);
+    heat_in.secondary_copper_mm2 = copper(secondary_wire, result.secondary_wire_diameter);
+    if (view.measured) {
+        heat_in.mean_turn_mm = mean_turn_mm;
+        heat_in.volume_mm3 = volume_mm3;
+        heat_in.maker_thermal_resistance = maker_rth;
+    }
+    const heat_estimate heat = estimate_heat(heat_in);
+    if (heat.flux_known) {
+        view.flux_known = true;
+        view.flux_density = show_significant(heat.flux_density_t, decimal_mark);
+    }
+    if (heat.rise_known) {
+        view.heat_known = true;
+        const auto significant = [decimal_mark](double value) {
+            return show_significant(value, decimal_mark);
+        };
+        view.primary_resistance = significant(heat.primary_resistance_ohm);
+        view.secondary_resistance = significant(heat.secondary_resistance_ohm);
+        view.primary_copper = significant(heat_in.primary_copper_mm2);
+        view.secondary_copper = significant(heat_in.secondary_copper_mm2);
+        view.primary_current = significant(heat.primary_current_a);
+        view.secondary_current = significant(heat.secondary_current_a);
+        view.primary_copper_loss = significant(heat.primary_copper_loss_w);
+        view.secondary_copper_loss = significant(heat.secondary_copper_loss_w);
+        view.core_loss = significant(heat.core_loss_w);
+        const steinmetz_law law = power_ferrite_law();
+        view.steinmetz_k = format_number(static_cast<float>(law.k), console_exponent_digits);
+        view.steinmetz_alpha =
+            format_number(static_cast<float>(law.alpha), console_exponent_digits);
+        view.steinmetz_beta = format_number(static_cast<float>(law.beta), console_exponent_digits);
+        view.thermal_resistance = significant(heat.thermal_resistance);
+        view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
+        view.temperature_rise = significant(heat.temperature_rise_k);
+        std::uint32_t kelvins = 0;
+        if (whole_kelvins(heat.temperature_rise_k, kelvins)) {
+            view.temperature_rise.text =
+                readable_number(whole_number_text(kelvins).c_str(), decimal_mark);
+        }
+        view.heat = heat.verdict;
     }
     return view;
 }

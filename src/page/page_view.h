@@ -15,6 +15,7 @@
 //                           turns, 12.3077 V, "+2,6" %
 //   a ring 40 x 24 x 16   -> 1.28 cm2 ("1,28" to type), window 452.389 mm2
 //   standard "ETD34"      -> ETD 34/17/11: 0.972585 cm2, its bobbin 121.22 mm2
+//   200, 0,971, 35, ETD34 -> 55 and 12 turns, B 0.149799 T, dT 26 K: cool
 // The answers are read as the console reads them (answer_check.h); an
 // answer longer than longest_answer bytes is refused as too_long.
 #ifndef PAGE_VIEW_H
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "core_geometry.h"
+#include "heating.h"
 #include "notation.h"
 #include "number_writer.h"
 #include "rectifier.h"
@@ -188,6 +190,30 @@ struct page_view {
     bool voltage_known = false;
     shown_number secondary_voltage_from_output;  // V
     readable_text secondary_voltage_answer{};    // to type: "13,2"
+
+    // Will it run cool (heating.h). The flux density once planned; the
+    // windings' resistance and losses, the core's loss and the rise once
+    // the core is known too (measured or standard). Texts with three
+    // significant digits, the rise in whole kelvins; values in SI units.
+    bool flux_known = false;
+    shown_number flux_density;  // T
+    bool heat_known = false;
+    shown_number primary_resistance;  // ohm, at 100 C
+    shown_number secondary_resistance;
+    shown_number primary_copper;  // mm2: the wire's, or its strands'
+    shown_number secondary_copper;
+    shown_number primary_current;  // A
+    shown_number secondary_current;
+    shown_number primary_copper_loss;  // W
+    shown_number secondary_copper_loss;
+    shown_number core_loss;  // W
+    number_text steinmetz_k{};
+    number_text steinmetz_alpha{};
+    number_text steinmetz_beta{};
+    shown_number thermal_resistance;  // K/W
+    bool thermal_resistance_from_maker = false;
+    shown_number temperature_rise;  // K
+    heat_verdict heat = heat_verdict::hot;
 
     // The core's cross-section as typed (when usable): "97,1" cm2.
     shown_number core_area_typed;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "page_constants.h"
 #include "powers_of_ten.h"
 #include "printed_number.h"
 
@@ -182,4 +183,13 @@ size_text awg_text(int gauge) {
         characters[0] = static_cast<char>('0' + gauge);
     }
     return text_of(characters);
+}
+
+double copper_area_mm2(const wire_choice& metric) {
+    const double diameter_mm = metric.size / 1000.0;
+    return metric.count * pi * diameter_mm * diameter_mm / 4.0;
+}
+
+double copper_area_mm2(const wire_strands& strands) {
+    return copper_area_mm2(wire_choice{strand_micrometres, strands.metric_count, false});
 }

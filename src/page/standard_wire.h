@@ -67,6 +67,12 @@ struct wire_strands {
 
 wire_strands choose_strands(float diameter_mm);
 
+// The copper cross-section in mm2 of a suggestion (count wires of the
+// size: a metric wire_choice) and of the metric strands; 0 for none.
+// In double, pi in full: 0.400 mm -> 0.125664, 7 strands -> 1.72411.
+double copper_area_mm2(const wire_choice& metric);
+double copper_area_mm2(const wire_strands& strands);
+
 // A size as wire tables write it: a metric size in mm with three decimals
 // and a point ("0.400", "5.000"), a gauge as a number or in noughts ("26",
 // "0", "00", "0000"). Zero-terminated, held by value.

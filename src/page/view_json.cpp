@@ -277,6 +277,43 @@ void write_core(json_writer& json, const page_view& view) {
     }
 }
 
+constexpr const char* heat_names[] = {"cool", "warm", "hot"};
+static_assert(std::size(heat_names) == static_cast<std::size_t>(heat_verdict::hot) + 1,
+              "a name for every verdict");
+
+void write_heating(json_writer& json, const page_view& view) {
+    json.key("flux_density");
+    if (!view.flux_known) {
+        json.null();
+    } else {
+        json.member_value(view.flux_density);
+    }
+    json.key("heating");
+    if (!view.heat_known) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.member("primary_resistance", view.primary_resistance);
+    json.member("secondary_resistance", view.secondary_resistance);
+    json.member("mean_turn_length", view.mean_turn_length);
+    json.member("primary_copper", view.primary_copper);
+    json.member("secondary_copper", view.secondary_copper);
+    json.member("primary_current", view.primary_current);
+    json.member("secondary_current", view.secondary_current);
+    json.member("primary_copper_loss", view.primary_copper_loss);
+    json.member("secondary_copper_loss", view.secondary_copper_loss);
+    json.member("core_loss", view.core_loss);
+    json.member("k", view.steinmetz_k.c_str());
+    json.member("alpha", view.steinmetz_alpha.c_str());
+    json.member("beta", view.steinmetz_beta.c_str());
+    json.member("thermal_resistance", view.thermal_resistance);
+    json.member("rth_source", view.thermal_resistance_from_maker ? "maker" : "estimate");
+    json.member("temperature_rise", view.temperature_rise);
+    json.member("verdict", heat_names[static_cast<int>(view.heat)]);
+    json.end_object();
+}
+
 void write_aids(json_writer& json, const page_view& view) {
     json.key("voltage_aid");
     if (!view.voltage_known) {
@@ -308,6 +345,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_results(json, view);
     write_plan(json, view);
     write_core(json, view);
+    write_heating(json, view);
     write_aids(json, view);
     json.end_object();
     return json.finish();

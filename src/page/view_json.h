@@ -22,17 +22,28 @@
 //    "window_fill": {"value": "2.8", "text": "2,8", "fits": "yes",
 //                    "area": "bobbin", "core_differs": false,
 //                    "core_area_typed": {...}},
+//    "flux_density": {"value": "0.149799", "text": "0,15"},
+//    "heating": {"primary_resistance": {...}, "secondary_resistance": {...},
+//                "mean_turn_length": {...}, "primary_copper": {...},
+//                "secondary_copper": {...}, "primary_current": {...},
+//                "secondary_current": {...}, "primary_copper_loss": {...},
+//                "secondary_copper_loss": {...}, "core_loss": {...},
+//                "k": "14.6322", "alpha": "1.24593", "beta": "2.49185",
+//                "thermal_resistance": {...}, "rth_source": "estimate",
+//                "temperature_rise": {"value": "25.6371", "text": "26"},
+//                "verdict": "cool"},
 //    "voltage_aid": {"secondary_voltage_from_output": {"value": "13.2",
 //                    "text": "13,2"}, "answer": "13,2"},
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
 //                          "converted": {...}, "answer": "0,971"}}
 // "results", "wires" and "strands" are null until all three answers are
-// usable; "plan", "core", "window_fill", "voltage_aid" and
-// "core_area_warning" when not known; "standard_core" unless the shape is
+// usable; "plan", "core", "window_fill", "flux_density", "heating",
+// "voltage_aid" and "core_area_warning" when not known; "standard_core" unless the shape is
 // "standard" ("problem": "none", "empty" or "unknown_core"; "name": the
 // data's, or "" when none was found); "core_min_area" unless a standard core,
 // "bobbin_area" unless it has a bobbin. "fits" is "yes", "tight" or "no";
-// "area" says what the share is of: "bobbin" or "window".
+// "area" says what the share is of: "bobbin" or "window". "rth_source" is
+// "maker" or "estimate"; "verdict" is "cool", "warm" or "hot".
 #ifndef VIEW_JSON_H
 #define VIEW_JSON_H
 

@@ -1,0 +1,109 @@
+#include "heating.h"
+
+#include <cmath>
+
+#include "thermal_resistance.h"
+#include "winding_formulas.h"
+
+namespace {
+
+// Copper: IEC 60028's resistivity at 20 C and its temperature coefficient.
+constexpr double copper_resistivity_20 = 1.0 / 58.0;        // ohm mm2 / m
+constexpr double copper_temperature_coefficient = 0.00393;  // 1/K
+constexpr double winding_temperature_rise = 80.0;           // K, 20 C -> 100 C
+
+// The share of the converter's power in the calculator's currents.
+constexpr double efficiency = 0.9;
+
+// Ferroxcube 3C90, typical P_v at 100 C (see the header).
+struct loss_point {
+    double frequency_hz;
+    double flux_density_t;
+    double loss_w_per_m3;
+};
+constexpr loss_point low_frequency = {25000.0, 0.2, 80000.0};
+constexpr loss_point low_flux = {100000.0, 0.1, 80000.0};
+constexpr loss_point high = {100000.0, 0.2, 450000.0};
+
+bool usable(double value) { return value > 0.0 && std::isfinite(value); }
+
+double resistance_ohm(std::uint32_t turns, double mean_turn_mm, double copper_mm2) {
+    const double resistivity =
+        copper_resistivity_20 * (1.0 + copper_temperature_coefficient * winding_temperature_rise);
+    return resistivity * turns * (mean_turn_mm / 1000.0) / copper_mm2;
+}
+
+}  // namespace
+
+steinmetz_law power_ferrite_law() {
+    steinmetz_law law;
+    law.beta = std::log(high.loss_w_per_m3 / low_flux.loss_w_per_m3) /
+               std::log(high.flux_density_t / low_flux.flux_density_t);
+    law.alpha = std::log(high.loss_w_per_m3 / low_frequency.loss_w_per_m3) /
+                std::log(high.frequency_hz / low_frequency.frequency_hz);
+    law.k = high.loss_w_per_m3 /
+            (std::pow(high.frequency_hz, law.alpha) * std::pow(high.flux_density_t, law.beta));
+    return law;
+}
+
+double core_loss_density(const steinmetz_law& law, double frequency_hz, double flux_density_t) {
+    return law.k * std::pow(frequency_hz, law.alpha) * std::pow(flux_density_t, law.beta);
+}
+
+bool whole_kelvins(double rise_k, std::uint32_t& kelvins) {
+    if (!(rise_k >= 0.0) || !(rise_k < 1e9)) {
+        return false;
+    }
+    kelvins = static_cast<std::uint32_t>(std::floor(rise_k + 0.5));
+    return true;
+}
+
+heat_estimate estimate_heat(const heat_input& input) {
+    heat_estimate heat;
+    const double area_m2 = input.core_area_cm2 / 10000.0;
+    heat.flux_density_t =
+        primary_volts / (4.0 * design_frequency_hz * input.primary_turns * area_m2);
+    heat.flux_known = input.primary_turns != 0 && usable(area_m2) && usable(heat.flux_density_t);
+
+    if (input.primary_turns != 0 && input.secondary_turns != 0 && usable(input.mean_turn_mm) &&
+        usable(input.primary_copper_mm2) && usable(input.secondary_copper_mm2) &&
+        usable(input.power_w) && usable(input.secondary_voltage_v)) {
+        heat.primary_resistance_ohm =
+            resistance_ohm(input.primary_turns, input.mean_turn_mm, input.primary_copper_mm2);
+        heat.secondary_resistance_ohm =
+            resistance_ohm(input.secondary_turns, input.mean_turn_mm, input.secondary_copper_mm2);
+        heat.primary_current_a = efficiency * input.power_w / primary_volts;
+        heat.secondary_current_a = efficiency * input.power_w / input.secondary_voltage_v;
+        heat.primary_copper_loss_w =
+            heat.primary_current_a * heat.primary_current_a * heat.primary_resistance_ohm;
+        heat.secondary_copper_loss_w =
+            heat.secondary_current_a * heat.secondary_current_a * heat.secondary_resistance_ohm;
+        heat.copper_known =
+            usable(heat.primary_resistance_ohm) && usable(heat.secondary_resistance_ohm) &&
+            usable(heat.primary_copper_loss_w) && usable(heat.secondary_copper_loss_w);
+    }
+
+    if (heat.flux_known && usable(input.volume_mm3)) {
+        heat.core_loss_w =
+            core_loss_density(power_ferrite_law(), design_frequency_hz, heat.flux_density_t) *
+            (input.volume_mm3 * 1e-9);
+        heat.core_known = usable(heat.core_loss_w);
+    }
+
+    heat.thermal_resistance_from_maker = usable(input.maker_thermal_resistance);
+    heat.thermal_resistance = heat.thermal_resistance_from_maker
+                                  ? input.maker_thermal_resistance
+                                  : estimated_thermal_resistance(input.volume_mm3);
+    if (heat.copper_known && heat.core_known && usable(heat.thermal_resistance)) {
+        heat.temperature_rise_k =
+            heat.thermal_resistance *
+            (heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w);
+        heat.rise_known = std::isfinite(heat.temperature_rise_k);
+        std::uint32_t kelvins = 0;
+        heat.verdict = !whole_kelvins(heat.temperature_rise_k, kelvins) ? heat_verdict::hot
+                       : kelvins <= coolest_rise_kelvin                 ? heat_verdict::cool
+                       : kelvins <= warmest_rise_kelvin                 ? heat_verdict::warm
+                                                                        : heat_verdict::hot;
+    }
+    return heat;
+}

@@ -1,0 +1,107 @@
+// Will it run cool: each winding's DC resistance and copper loss, the
+// core's loss at the flux density the whole turns give, and the rise of
+// the transformer's temperature in free air. The makers' usual first
+// estimates, in double precision:
+//
+//   R      = rho100 * N * MLT / A_cu, with rho100 = rho20 * (1 + a * 80 K):
+//            rho20 = 1/58 ohm mm2/m (IEC 60028, annealed copper at 20 C),
+//            a = 0.00393 /K, so the resistance at 100 C; N the whole turns,
+//            MLT one mean turn for both windings, A_cu the copper of the
+//            wire the page names (all the strands when it suggests strands)
+//   P_cu   = I^2 * R at the calculator's own currents: I1 = 0.9 P / 160,
+//            I2 = 0.9 P / U
+//   B      = 160 / (4 * 50 000 * N1 * A): the peak flux density of the
+//            160 V square wave at 50 kHz, A the typed cross-section in m2
+//   P_core = k * f^alpha * B^beta * Ve at f = 50 000 Hz
+//   dT     = R_th * (P_cu1 + P_cu2 + P_core)   (thermal_resistance.h)
+//
+// The Steinmetz law is for a power ferrite of the 3C90 / N87 class at
+// 100 C: k, alpha and beta solved exactly from three typical values of
+// Ferroxcube's 3C90 data sheet, P_v at 100 C:
+//   25 kHz, 200 mT: 80 kW/m3   100 kHz, 100 mT: 80 kW/m3
+//   100 kHz, 200 mT: 450 kW/m3
+// alpha = ln 5.625 / ln 4 = 1.24593, beta = ln 5.625 / ln 2 = 2.49185,
+// k = 14.6322 (P_v in W/m3, f in Hz, B in T); 92.6 kW/m3 at 50 kHz, 0.15 T.
+//
+// Worked by hand: an ETD 34 (Ferroxcube: Ve 7640 mm3) at 200 W and 35 V,
+// 0.971 cm2 typed: 55 and 12 turns of 0.560 mm and 5 x 0.560 mm, MLT 61 mm
+//   -> R1 0.3087 ohm, R2 0.01347 ohm, P_cu 0.391 W + 0.356 W, B 0.1498 T,
+//      P_core 0.705 W, R_th 17.7 K/W (the estimate), dT 25.7 K: cool.
+//
+// Left out, all of which make a real transformer warmer: the proximity
+// effect in windings of several layers (AC resistance above DC), the
+// rectifier's current shape (its RMS above the mean), and a closed case.
+//
+// The verdict, from the rise in whole kelvins: cool up to 40 K, warm up to
+// 60 K, hot above (a larger core, fewer watts or thicker wire).
+#ifndef HEATING_H
+#define HEATING_H
+
+#include <cstdint>
+
+struct steinmetz_law {
+    double k = 0.0;
+    double alpha = 0.0;
+    double beta = 0.0;
+};
+
+// The law above, solved from the data sheet's three values.
+steinmetz_law power_ferrite_law();
+
+// The law's loss per volume in W/m3.
+double core_loss_density(const steinmetz_law& law, double frequency_hz, double flux_density_t);
+
+constexpr double design_frequency_hz = 50000.0;
+
+// What is known of the transformer; 0 for what is not.
+struct heat_input {
+    double power_w = 0.0;              // P, typed
+    double secondary_voltage_v = 0.0;  // U, typed
+    double core_area_cm2 = 0.0;        // A, typed
+    std::uint32_t primary_turns = 0;   // whole turns to wind
+    std::uint32_t secondary_turns = 0;
+    double primary_copper_mm2 = 0.0;
+    double secondary_copper_mm2 = 0.0;
+    double mean_turn_mm = 0.0;
+    double volume_mm3 = 0.0;                // Ve
+    double maker_thermal_resistance = 0.0;  // K/W; 0: estimated from Ve
+};
+
+enum class heat_verdict { cool, warm, hot };
+
+constexpr std::uint32_t coolest_rise_kelvin = 40;
+constexpr std::uint32_t warmest_rise_kelvin = 60;
+
+// Each part known only when what it needs is known and it comes out finite:
+// the flux density from the primary's turns and A; the copper from the
+// turns, the wires and the mean turn; the core's loss from B and Ve; the
+// rise from all of them.
+struct heat_estimate {
+    bool flux_known = false;
+    double flux_density_t = 0.0;
+
+    bool copper_known = false;
+    double primary_current_a = 0.0;
+    double secondary_current_a = 0.0;
+    double primary_resistance_ohm = 0.0;
+    double secondary_resistance_ohm = 0.0;
+    double primary_copper_loss_w = 0.0;
+    double secondary_copper_loss_w = 0.0;
+
+    bool core_known = false;
+    double core_loss_w = 0.0;
+
+    bool rise_known = false;
+    double thermal_resistance = 0.0;  // K/W
+    bool thermal_resistance_from_maker = false;
+    double temperature_rise_k = 0.0;
+    heat_verdict verdict = heat_verdict::hot;
+};
+
+heat_estimate estimate_heat(const heat_input& input);
+
+// The rise as shown, in whole kelvins (a half up), which the verdict is
+// from; false above 10^9 K, which is hot and better written otherwise.
+bool whole_kelvins(double rise_k, std::uint32_t& kelvins);
+
+#endif
