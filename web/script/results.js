@@ -1,6 +1,6 @@
 // The results: the four numbers with their notes, the standard wire and the
-// strands under each diameter, the whole turns to wind, and the windings'
-// share of the core's window. Every number comes from the view as text,
+// strands under each diameter, the whole turns to wind, the windings'
+// share of the core's window, and whether it will run cool. Every number comes from the view as text,
 // in the page's notation already; this only puts it into words.
 const nbsp = "\u00a0";
 
@@ -122,6 +122,54 @@ function showFill(fill, view) {
   element.hidden = false;
 }
 
+// Will it run cool: the flux density the whole turns give; with a core
+// known, each winding's resistance and copper loss, the core's loss and the
+// temperature rise (data-verdict: cool, warm or hot), and where it all
+// comes from. Values in SI units in data-value.
+function showHeating(view) {
+  const ids = ["flux_density", "heating_needs_core", "primary_resistance", "primary_copper_loss",
+               "secondary_resistance", "secondary_copper_loss", "core_loss", "temperature_rise",
+               "heating_source"];
+  hideAll(ids);
+  byId("heating").hidden = !view.flux_density;
+  if (!view.flux_density) {
+    return;
+  }
+  const show = (id, value, text, data = {}) => {
+    const element = byId(id);
+    Object.assign(element.dataset, { value }, data);
+    element.textContent = text;
+    element.hidden = false;
+  };
+  show("flux_density", view.flux_density.value, fillIn(words().flux_density, { flux: view.flux_density.text }));
+  const heat = view.heating;
+  if (!heat) {
+    byId("heating_needs_core").textContent = words().heating_needs_core;
+    byId("heating_needs_core").hidden = false;
+    return;
+  }
+  ["primary", "secondary"].forEach((side) => {
+    const resistance = heat[`${side}_resistance`];
+    show(`${side}_resistance`, resistance.value,
+         fillIn(words()[`${side}_resistance`], { resistance: resistance.text }),
+         { mlt: heat.mean_turn_length.value, copper: heat[`${side}_copper`].value });
+    const loss = heat[`${side}_copper_loss`];
+    show(`${side}_copper_loss`, loss.value,
+         fillIn(words().copper_loss, { loss: loss.text, current: heat[`${side}_current`].text }));
+  });
+  show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
+       { k: heat.k, alpha: heat.alpha, beta: heat.beta });
+  show("temperature_rise", heat.temperature_rise.value,
+       fillIn(words()[`temperature_rise_${heat.verdict}`],
+              { rise: heat.temperature_rise.text, rth: heat.thermal_resistance.text,
+                source: words()[`rth_${heat.rth_source}`] }),
+       { verdict: heat.verdict, rth: heat.thermal_resistance.value, rthSource: heat.rth_source });
+  byId("heating_source").textContent = fillIn(words().heating_source, {
+    mlt: heat.mean_turn_length.text, primary: heat.primary_copper.text, secondary: heat.secondary_copper.text,
+    rth_source: words()[`rth_${heat.rth_source}_long`] });
+  byId("heating_source").hidden = false;
+}
+
 // All the results of a view; without results, the status says whether to
 // type or to correct.
 function showResults(view, messageShown) {
@@ -133,6 +181,7 @@ function showResults(view, messageShown) {
     showNumbers(Object.fromEntries(resultIds.map((id) => [id, null])));
     hideAll([...wireIds, ...strandIds, "primary_turns_wound", "secondary_turns_wound", "wound_voltage"]);
     showFill(null, view);
+    showHeating(view);
     return;
   }
   byId("results_status").textContent = words().ready;
@@ -141,4 +190,5 @@ function showResults(view, messageShown) {
   Object.entries(view.strands).forEach(([id, strands]) => showStrands(id, strands));
   showPlan(view.plan);
   showFill(view.window_fill, view);
+  showHeating(view);
 }
