@@ -299,6 +299,79 @@ TEST(PageView, StandardCoreByName) {
     }
 }
 
+// Will it run cool: the flux density from the whole turns alone; the rest
+// with a core known. ETD 34 at 200 W as heating_test.cpp works it, with the
+// bobbin's mean turn (60.9469 mm) and Ve (7787.64 mm3) of the view; the
+// makers' 19 K/W for E 42/21/15; an EFD 20 far beyond its power.
+TEST(PageView, WillItRunCool) {
+    const struct {
+        const char* name;
+        core_shape shape;
+        const char* power;
+        const char* area;
+        const char* voltage;
+        bool heat_known;
+        const char* rise;  // as shown, in whole kelvins
+        bool from_maker;
+        heat_verdict verdict;
+    } cases[] = {
+        {"ETD34", core_shape::standard, "200", "0,971", "35", true, "26", false,
+         heat_verdict::cool},
+        {"E42/21/15", core_shape::standard, "100", "1,78", "12", true, "22", true,
+         heat_verdict::cool},
+        {"EFD 20/10/7", core_shape::standard, "1000", "0,5", "12", true, "221", true,
+         heat_verdict::hot},
+        {"", core_shape::e, "100", "10", "12", false, "", false, heat_verdict::hot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page_input input = input_of({{page_field::power, c.power},
+                                     {page_field::core_area, c.area},
+                                     {page_field::secondary_voltage, c.voltage}},
+                                    c.shape);
+        input.standard_core = c.name;
+        const page_view view = compute_view(input);
+        EXPECT_TRUE(view.flux_known);
+        ASSERT_EQ(c.heat_known, view.heat_known);
+        if (view.heat_known) {
+            EXPECT_STREQ(c.rise, view.temperature_rise.text.c_str());
+            EXPECT_EQ(c.from_maker, view.thermal_resistance_from_maker);
+            EXPECT_EQ(c.verdict, view.heat);
+        }
+    }
+
+    page_input input = input_of({{page_field::power, "200"},
+                                 {page_field::core_area, "0,971"},
+                                 {page_field::secondary_voltage, "35"}},
+                                core_shape::standard);
+    input.standard_core = "ETD34";
+    const page_view view = compute_view(input);
+    expect_shown("0.149799", "0,15", view.flux_density);
+    expect_shown("0.308424", "0,308", view.primary_resistance);
+    expect_shown("0.0134585", "0,0135", view.secondary_resistance);
+    expect_shown("0.246301", "0,246", view.primary_copper);  // one 0.560 mm wire
+    expect_shown("1.2315", "1,23", view.secondary_copper);   // its 5 strands, not 1.180 mm
+    expect_shown("1.125", "1,13", view.primary_current);
+    expect_shown("0.390349", "0,39", view.primary_copper_loss);
+    expect_shown("0.355963", "0,356", view.secondary_copper_loss);
+    expect_shown("0.719076", "0,719", view.core_loss);
+    expect_shown("17.4951", "17,5", view.thermal_resistance);
+    expect_shown("25.6371", "26", view.temperature_rise);
+    EXPECT_STREQ("14.6322", view.steinmetz_k.c_str());
+
+    // Measured with a caliper: the estimates of the mean turn and Ve serve.
+    input = input_of({{page_field::leg_width, "12"},
+                      {page_field::core_depth, "15"},
+                      {page_field::window_width, "5,5"},
+                      {page_field::window_height, "15"}});
+    for (const auto& [field, text] : worked_example) {
+        input[field] = text;
+    }
+    const page_view measured = compute_view(input);
+    EXPECT_TRUE(measured.heat_known);
+    EXPECT_FALSE(measured.thermal_resistance_from_maker);
+}
+
 // U = U_out + n x V_f, worked by hand: a bridge has two diodes in the
 // current's path, a centre tap one; 0.6 V a Schottky diode, 1.0 V silicon.
 TEST(PageView, SecondaryVoltageFromADcOutput) {

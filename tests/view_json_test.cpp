@@ -20,7 +20,10 @@ page_view ring_example() {
 }
 
 // The whole text for 100 W, 1,28 cm2 and 12 V on a ring of 40 x 24 x 16 mm,
-// written out by hand from the figures of the other tests: every name is an
+// written out by hand from the figures of the other tests (the heating as
+// heating_test.cpp works it: 53 and 4 turns, the ring's mean turn and Ve
+// by IEC 60205 as floats, 66.849556 mm and 12060.363 mm3, R_th = 53 *
+// 12.060363^-0.54): every name is an
 // element's id, or the name of a part of one.
 const char* const ring_example_json =
     R"({"fields":{)"
@@ -60,6 +63,20 @@ const char* const ring_example_json =
     R"("core_min_area":null,"bobbin_area":null},)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
     R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
+    R"("flux_density":{"value":"0.117925","text":"0,118"},)"
+    R"("heating":{"primary_resistance":{"value":"0.638946","text":"0,639"},)"
+    R"("secondary_resistance":{"value":"0.00351475","text":"0,00351"},)"
+    R"("mean_turn_length":{"value":"66.8496","text":"66,8"},)"
+    R"("primary_copper":{"value":"0.125664","text":"0,126"},)"
+    R"("secondary_copper":{"value":"1.72411","text":"1,72"},)"
+    R"("primary_current":{"value":"0.5625","text":"0,563"},)"
+    R"("secondary_current":{"value":"7.5","text":"7,5"},)"
+    R"("primary_copper_loss":{"value":"0.202166","text":"0,202"},)"
+    R"("secondary_copper_loss":{"value":"0.197705","text":"0,198"},)"
+    R"("core_loss":{"value":"0.613502","text":"0,614"},)"
+    R"("k":"14.6322","alpha":"1.24593","beta":"2.49185",)"
+    R"("thermal_resistance":{"value":"13.8147","text":"13,8"},"rth_source":"estimate",)"
+    R"("temperature_rise":{"value":"13.9994","text":"14"},"verdict":"cool"},)"
     R"("voltage_aid":null,"core_area_warning":null})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
@@ -74,10 +91,12 @@ TEST(ViewJson, NothingKnownIsNull) {
     write_view_json(compute_view(page_input{}), text, sizeof text);
     const std::string json = text;
     EXPECT_NE(std::string::npos, json.find(R"("power":{"problem":"empty","used":true})"));
-    EXPECT_NE(std::string::npos,
-              json.find(R"("results":null,"wires":null,"strands":null,"plan":null,)"
-                        R"("standard_core":null,"core":null,"window_fill":null,"voltage_aid":null,)"
-                        R"("core_area_warning":null})"));
+    EXPECT_NE(
+        std::string::npos,
+        json.find(R"("results":null,"wires":null,"strands":null,"plan":null,)"
+                  R"("standard_core":null,"core":null,"window_fill":null,"flux_density":null,)"
+                  R"("heating":null,"voltage_aid":null,)"
+                  R"("core_area_warning":null})"));
 }
 
 TEST(ViewJson, StandardCore) {

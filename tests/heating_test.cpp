@@ -1,0 +1,193 @@
+#include "heating.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core_table.h"
+#include "thermal_resistance.h"
+
+namespace {
+
+// Copper of round wires, pi d^2 / 4: 0.560 mm -> 0.246301 mm2, 0.400 mm ->
+// 0.125664 mm2.
+constexpr double strand_mm2 = 0.24630086404143983;
+constexpr double wire_0400_mm2 = 0.12566370614359174;
+
+// The Steinmetz law goes through Ferroxcube's three 3C90 values at 100 C.
+TEST(Heating, TheLawGoesThroughTheDataSheetsValues) {
+    const steinmetz_law law = power_ferrite_law();
+    EXPECT_NEAR(1.2459265, law.alpha, 1e-6);  // ln 5.625 / ln 4
+    EXPECT_NEAR(2.4918531, law.beta, 1e-6);   // ln 5.625 / ln 2
+    EXPECT_NEAR(14.632224, law.k, 1e-5);
+    const struct {
+        double frequency_hz;
+        double flux_density_t;
+        double loss_w_per_m3;
+    } points[] = {
+        {25000.0, 0.2, 80000.0},
+        {100000.0, 0.1, 80000.0},
+        {100000.0, 0.2, 450000.0},
+        {50000.0, 0.15, 92645.1},  // the calculator's design point
+    };
+    for (const auto& p : points) {
+        EXPECT_NEAR(p.loss_w_per_m3, core_loss_density(law, p.frequency_hz, p.flux_density_t), 0.1)
+            << p.frequency_hz << " Hz, " << p.flux_density_t << " T";
+    }
+}
+
+// Worked by hand, from datasheet values, each figure as
+// rho100 = (1/58) (1 + 0.00393 * 80) = 0.0226621 ohm mm2/m.
+TEST(Heating, WorkedExamples) {
+    const struct {
+        const char* name;
+        heat_input input;
+        double r1, r2, loss1, loss2, flux, core, rth, rise;
+        bool from_maker;
+        heat_verdict verdict;
+    } cases[] = {
+        // ETD 34 (Ferroxcube: Ve 7640 mm3), a mean turn of 61 mm, 200 W,
+        // 0.971 cm2, 35 V: 55 turns of 0.560 mm and 12 of 5 x 0.560 mm.
+        // R1 = 0.0226621 * 55 * 0.061 / 0.246301; I1 = 1.125 A, I2 = 5.14286 A;
+        // B = 160 / (4 * 50000 * 55 * 0.971e-4); P_core = 92335.6 W/m3 * 7.64e-6 m3;
+        // R_th = 53 * 7.64^-0.54.
+        {"ETD 34",
+         {200.0, 35.0, 0.971, 55, 12, strand_mm2, 5 * strand_mm2, 61.0, 7640.0, 0.0},
+         0.3086925,
+         0.0134702,
+         0.3906890,
+         0.3562736,
+         0.1497987,
+         0.7054438,
+         17.676874,
+         25.674004,
+         false,
+         heat_verdict::cool},
+        // E 42/21/15 (Ferroxcube: Ve 17300 mm3; the makers' 19 K/W), a mean
+        // turn of 87 mm, 100 W, 1.78 cm2, 12 V: 40 turns of 0.400 mm and 3 of
+        // 7 x 0.560 mm.
+        {"E 42/21/15",
+         {100.0, 12.0, 1.78, 40, 3, wire_0400_mm2, 7 * strand_mm2, 87.0, 17300.0, 19.0},
+         0.6275798,
+         0.0034306,
+         0.1985702,
+         0.1929739,
+         0.1123596,
+         0.7801669,
+         19.0,
+         22.262508,
+         true,
+         heat_verdict::cool},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const heat_estimate heat = estimate_heat(c.input);
+        ASSERT_TRUE(heat.flux_known);
+        ASSERT_TRUE(heat.copper_known);
+        ASSERT_TRUE(heat.core_known);
+        ASSERT_TRUE(heat.rise_known);
+        EXPECT_NEAR(c.r1, heat.primary_resistance_ohm, 1e-7);
+        EXPECT_NEAR(c.r2, heat.secondary_resistance_ohm, 1e-7);
+        EXPECT_NEAR(c.loss1, heat.primary_copper_loss_w, 1e-7);
+        EXPECT_NEAR(c.loss2, heat.secondary_copper_loss_w, 1e-7);
+        EXPECT_NEAR(c.flux, heat.flux_density_t, 1e-7);
+        EXPECT_NEAR(c.core, heat.core_loss_w, 1e-7);
+        EXPECT_NEAR(c.rth, heat.thermal_resistance, 1e-6);
+        EXPECT_EQ(c.from_maker, heat.thermal_resistance_from_maker);
+        EXPECT_NEAR(c.rise, heat.temperature_rise_k, 1e-5);
+        EXPECT_EQ(c.verdict, heat.verdict);
+    }
+}
+
+// The verdict is from the rise in whole kelvins: the ETD 34 above loses
+// 1.452407 W in all, so a thermal resistance of x / 1.452407 K/W gives a
+// rise of x K.
+TEST(Heating, VerdictFromWholeKelvins) {
+    const struct {
+        double rise;
+        heat_verdict verdict;
+    } cases[] = {
+        {40.3, heat_verdict::cool}, {40.7, heat_verdict::warm}, {60.3, heat_verdict::warm},
+        {60.7, heat_verdict::hot},  {5e9, heat_verdict::hot},
+    };
+    for (const auto& c : cases) {
+        heat_input input{200.0, 35.0, 0.971, 55, 12, strand_mm2, 5 * strand_mm2, 61.0, 7640.0, 0.0};
+        input.maker_thermal_resistance = c.rise / 1.452407;
+        const heat_estimate heat = estimate_heat(input);
+        ASSERT_TRUE(heat.rise_known) << c.rise;
+        EXPECT_NEAR(c.rise, heat.temperature_rise_k, c.rise * 1e-6);
+        EXPECT_EQ(c.verdict, heat.verdict) << c.rise;
+    }
+    std::uint32_t kelvins = 0;
+    EXPECT_TRUE(whole_kelvins(40.5, kelvins));
+    EXPECT_EQ(41U, kelvins);
+    EXPECT_FALSE(whole_kelvins(2e9, kelvins));
+}
+
+// Each part only with what it needs: without a mean turn no copper, without
+// a volume no core loss, and the rise needs both.
+TEST(Heating, WhatIsNotKnownIsLeftOut) {
+    const heat_input full{200.0,      35.0,           0.971, 55,     12,
+                          strand_mm2, 5 * strand_mm2, 61.0,  7640.0, 0.0};
+    const struct {
+        const char* name;
+        void (*change)(heat_input&);
+        bool flux, copper, core, rise;
+    } cases[] = {
+        {"all known", [](heat_input&) {}, true, true, true, true},
+        {"no core", [](heat_input& in) { in.mean_turn_mm = in.volume_mm3 = 0.0; }, true, false,
+         false, false},
+        {"no mean turn", [](heat_input& in) { in.mean_turn_mm = 0.0; }, true, false, true, false},
+        {"no volume", [](heat_input& in) { in.volume_mm3 = 0.0; }, true, true, false, false},
+        {"no plan", [](heat_input& in) { in.primary_turns = in.secondary_turns = 0; }, false, false,
+         false, false},
+        {"no wire", [](heat_input& in) { in.secondary_copper_mm2 = 0.0; }, true, false, true,
+         false},
+        {"no cross-section", [](heat_input& in) { in.core_area_cm2 = 0.0; }, false, true, false,
+         false},
+        {"power beyond double", [](heat_input& in) { in.power_w = 1e300; }, true, false, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        heat_input input = full;
+        c.change(input);
+        const heat_estimate heat = estimate_heat(input);
+        EXPECT_EQ(c.flux, heat.flux_known) << c.name;
+        EXPECT_EQ(c.copper, heat.copper_known) << c.name;
+        EXPECT_EQ(c.core, heat.core_known) << c.name;
+        EXPECT_EQ(c.rise, heat.rise_known) << c.name;
+    }
+}
+
+// The makers' figures by the data's names; the estimate otherwise, which
+// for E 42/21/15 (Ve 17.3 cm3) gives 11.4 K/W against the makers' 19.
+TEST(ThermalResistance, MakersFirstThenTheEstimate) {
+    const struct {
+        const char* core;
+        double kelvin_per_watt;
+    } makers[] = {
+        {"E 42/21/15", 19.0},  {"E 25/13/7", 40.0},   {"EC 35", 18.5},
+        {"EFD 20/10/7", 45.0}, {"ETD 34/17/11", 0.0}, {"T 40/24/16", 0.0},
+    };
+    for (const auto& m : makers) {
+        EXPECT_EQ(m.kelvin_per_watt, maker_thermal_resistance(m.core)) << m.core;
+    }
+    EXPECT_NEAR(17.676874, estimated_thermal_resistance(7640.0), 1e-6);
+    EXPECT_NEAR(11.369228, estimated_thermal_resistance(17300.0), 1e-6);
+    EXPECT_EQ(0.0, estimated_thermal_resistance(0.0));
+    EXPECT_EQ(0.0, estimated_thermal_resistance(-1.0));
+}
+
+// Every core the makers' table names is a core of the data, by that name.
+TEST(ThermalResistance, EveryMakersCoreIsInTheData) {
+    int named = 0;
+    for (std::size_t i = 0; i < core_table_size; ++i) {
+        const char* name = core_table[i].name;
+        if (maker_thermal_resistance(name) > 0.0) {
+            ++named;
+        }
+    }
+    EXPECT_EQ(34, named);  // the table's rows, none lost to a misspelt name
+}
+
+}  // namespace
