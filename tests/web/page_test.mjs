@@ -484,6 +484,58 @@ try {
   check((await page.$eval("#window_fill", (e) => e.textContent)).includes("(10\u00a0cm²)"),
         "a typed core other than the measured one: the share says so");
 
+  // Will it run cool: ETD 34 at 200 W as heating_test.cpp works it, with
+  // the bobbin's mean turn; a caliper-measured E core; an EFD 20 far beyond
+  // its power, by the maker's 45 K/W, looking like a warning; no core at all.
+  async function heatState() {
+    return page.evaluate(() => Object.fromEntries(
+      ["heating", "flux_density", "heating_needs_core", "primary_resistance", "secondary_resistance",
+       "primary_copper_loss", "secondary_copper_loss", "core_loss", "temperature_rise", "heating_source"]
+        .map((id) => {
+          const e = document.getElementById(id);
+          return [id, { ...e.dataset, hidden: e.hidden, text: e.textContent,
+                        bar: getComputedStyle(e).borderLeftWidth !== "0px" }];
+        })));
+  }
+  await openLink("#power=200&core_area=0%2C971&secondary_voltage=35&core_shape=standard&standard_core=ETD34");
+  let heat = await heatState();
+  checkEqual(JSON.stringify(["0.149799", "0.308424", "60.9469", "0.246301", "0.0134585", "60.9469", "1.2315",
+                             "0.390349", "0.355963"]),
+             JSON.stringify([heat.flux_density.value, heat.primary_resistance.value, heat.primary_resistance.mlt,
+                             heat.primary_resistance.copper, heat.secondary_resistance.value,
+                             heat.secondary_resistance.mlt, heat.secondary_resistance.copper,
+                             heat.primary_copper_loss.value, heat.secondary_copper_loss.value]),
+             "ETD 34 at 200 W: B, each winding's resistance, mean turn, copper and loss");
+  checkEqual(JSON.stringify(["0.719076", "14.6322", "1.24593", "2.49185", "25.6371", "cool", "17.4951", "estimate", false]),
+             JSON.stringify([heat.core_loss.value, heat.core_loss.k, heat.core_loss.alpha, heat.core_loss.beta,
+                             heat.temperature_rise.value, heat.temperature_rise.verdict, heat.temperature_rise.rth,
+                             heat.temperature_rise.rthSource, heat.temperature_rise.bar]),
+             "ETD 34 at 200 W: the core's loss, its law, the rise and its verdict");
+  check(heat.temperature_rise.text.startsWith("Przyrost temperatury: około 26\u00a0K (opór cieplny 17,5\u00a0K/W"),
+        `the rise in words (${heat.temperature_rise.text})`);
+  check(heat.heating_needs_core.hidden && !heat.heating_source.hidden && heat.heating_source.text.includes("3C90"),
+        `the estimate names its sources (${heat.heating_source.text})`);
+  await openLink(eCore("5%2C5", "15"));
+  heat = await heatState();
+  checkEqual(JSON.stringify(["cool", "estimate", false]),
+             JSON.stringify([heat.temperature_rise.verdict, heat.temperature_rise.rthSource, heat.temperature_rise.hidden]),
+             "a caliper-measured E core: the estimates of its mean turn and volume serve");
+  await openLink("#power=1000&core_area=0%2C5&secondary_voltage=12&core_shape=standard&standard_core=EFD20%2F10%2F7&lang=en");
+  heat = await heatState();
+  checkEqual(JSON.stringify(["hot", "45", "maker", true]),
+             JSON.stringify([heat.temperature_rise.verdict, heat.temperature_rise.rth,
+                             heat.temperature_rise.rthSource, heat.temperature_rise.bar]),
+             "an EFD 20 at 1 kW: hot, by the maker's thermal resistance, a warning");
+  check(heat.temperature_rise.text.includes("a larger core, fewer watts or thicker wire"),
+        `what to do when hot (${heat.temperature_rise.text})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, the heating shown, hot");
+  await openLink("#power=100&core_area=10&secondary_voltage=12");
+  heat = await heatState();
+  checkEqual(JSON.stringify([false, false, true, true]),
+             JSON.stringify([heat.heating.hidden, heat.heating_needs_core.hidden, heat.primary_resistance.hidden,
+                             heat.temperature_rise.hidden]),
+             "no core: the flux density alone, and what the rest needs");
+
   // A round leg with a hole: its cross-section, and a hole too wide.
   const holed = "#power=100&core_area=10&secondary_voltage=12&core_shape=round&leg_diameter=12" +
                 "&window_width=5%2C5&window_height=15&hole_diameter=";
@@ -598,7 +650,8 @@ try {
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
                         "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12",
                         "Napięcie stałe na wyjściu (V)", "10,8", "mostek z diod Schottky’ego",
-                        "Napięcie uzwojenia wtórnego: 12 V"]) {
+                        "Napięcie uzwojenia wtórnego: 12 V", "Czy nie będzie się przegrzewał?",
+                        "Przyrost temperatury: około 3 K"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
@@ -619,7 +672,8 @@ try {
     for (const text of ["Standard core", "ETD 34/17/11", "Core cross-section: 0.972585 cm²",
                         "Bobbin winding area: 121.2 mm²", "Effective magnetic path length (le): 80.1 mm",
                         "Effective core volume (Ve): 7788 mm³", "Mean length of a turn: 60.9 mm",
-                        "of the bobbin's winding area (121.2 mm²)"]) {
+                        "of the bobbin's winding area (121.2 mm²)", "Will it run cool?",
+                        "Temperature rise: about 26 K", "it will run cool"]) {
       check(sheet.replace(/\s+/g, " ").includes(text), `a standard core's printout holds "${text}"`);
     }
   } catch (error) {
