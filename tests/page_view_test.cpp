@@ -306,22 +306,22 @@ TEST(PageView, StandardCoreByName) {
 TEST(PageView, WillItRunCool) {
     const struct {
         const char* name;
-        core_shape shape;
         const char* power;
         const char* area;
         const char* voltage;
-        bool heat_known;
         const char* rise;  // as shown, in whole kelvins
-        bool from_maker;
+        core_shape shape;
         heat_verdict verdict;
+        bool heat_known;
+        bool from_maker;
     } cases[] = {
-        {"ETD34", core_shape::standard, "200", "0,971", "35", true, "26", false,
-         heat_verdict::cool},
-        {"E42/21/15", core_shape::standard, "100", "1,78", "12", true, "22", true,
-         heat_verdict::cool},
-        {"EFD 20/10/7", core_shape::standard, "1000", "0,5", "12", true, "221", true,
-         heat_verdict::hot},
-        {"", core_shape::e, "100", "10", "12", false, "", false, heat_verdict::hot},
+        {"ETD34", "200", "0,971", "35", "26", core_shape::standard, heat_verdict::cool, true,
+         false},
+        {"E42/21/15", "100", "1,78", "12", "22", core_shape::standard, heat_verdict::cool, true,
+         true},
+        {"EFD 20/10/7", "1000", "0,5", "12", "221", core_shape::standard, heat_verdict::hot, true,
+         true},
+        {"", "100", "10", "12", "", core_shape::e, heat_verdict::hot, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

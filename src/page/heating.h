@@ -77,25 +77,23 @@ constexpr std::uint32_t warmest_rise_kelvin = 60;
 // turns, the wires and the mean turn; the core's loss from B and Ve; the
 // rise from all of them.
 struct heat_estimate {
-    bool flux_known = false;
     double flux_density_t = 0.0;
-
-    bool copper_known = false;
     double primary_current_a = 0.0;
     double secondary_current_a = 0.0;
     double primary_resistance_ohm = 0.0;
     double secondary_resistance_ohm = 0.0;
     double primary_copper_loss_w = 0.0;
     double secondary_copper_loss_w = 0.0;
-
-    bool core_known = false;
     double core_loss_w = 0.0;
-
-    bool rise_known = false;
     double thermal_resistance = 0.0;  // K/W
-    bool thermal_resistance_from_maker = false;
     double temperature_rise_k = 0.0;
     heat_verdict verdict = heat_verdict::hot;
+    bool thermal_resistance_from_maker = false;
+
+    bool flux_known = false;
+    bool copper_known = false;  // the currents, resistances and copper losses
+    bool core_known = false;
+    bool rise_known = false;  // the thermal resistance, the rise and its verdict
 };
 
 heat_estimate estimate_heat(const heat_input& input);
