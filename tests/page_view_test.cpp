@@ -359,6 +359,15 @@ TEST(PageView, WillItRunCool) {
     expect_shown("25.6371", "26", view.temperature_rise);
     EXPECT_STREQ("14.6322", view.steinmetz_k.c_str());
 
+    // 3e38 W at 1 mV: a secondary current beyond what a float holds, so no
+    // heating is shown, only the flux density.
+    input[page_field::power] = "3e38";
+    input[page_field::secondary_voltage] = "0,001";
+    const page_view beyond = compute_view(input);
+    EXPECT_TRUE(beyond.planned);
+    EXPECT_TRUE(beyond.flux_known);
+    EXPECT_FALSE(beyond.heat_known);
+
     // Measured with a caliper: the estimates of the mean turn and Ve serve.
     input = input_of({{page_field::leg_width, "12"},
                       {page_field::core_depth, "15"},

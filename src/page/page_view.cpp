@@ -1,8 +1,10 @@
 #include "page_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "answer_check.h"
 #include "thermal_resistance.h"
@@ -92,11 +94,18 @@ shown_number show_figure(float value, char decimal_mark) {
     return shown;
 }
 
+// Whether a figure of the heating estimate can be shown as the page's other
+// numbers are, as a float (normal, not rounded away to 0 or infinity): only
+// nonsense dimensions or answers give one that cannot.
+bool shown_as_float(double value) {
+    return value >= std::numeric_limits<float>::min() && value <= std::numeric_limits<float>::max();
+}
+
 // A figure of the heating estimate: three significant digits for people
-// (rounded once, from the double), six in the value.
+// (rounded once, from the double), six in the value. For one shown_as_float.
 shown_number show_significant(double value, char decimal_mark) {
     shown_number shown = show(static_cast<float>(value), decimal_mark);
-    if (!(value > 0.0) || !(value < 1e30)) {
+    if (!shown_as_float(value)) {
         return shown;
     }
     int exponent = static_cast<int>(std::floor(std::log10(value))) - 2;
@@ -385,11 +394,25 @@ page_view compute_view(const page_input& input) {
         heat_in.maker_thermal_resistance = maker_rth;
     }
     const heat_estimate heat = estimate_heat(heat_in);
-    if (heat.flux_known) {
+    if (heat.flux_known && shown_as_float(heat.flux_density_t)) {
         view.flux_known = true;
         view.flux_density = show_significant(heat.flux_density_t, decimal_mark);
     }
-    if (heat.rise_known) {
+    const double shown_figures[] = {
+        heat.primary_resistance_ohm,
+        heat.secondary_resistance_ohm,
+        heat.primary_current_a,
+        heat.secondary_current_a,
+        heat.primary_copper_loss_w,
+        heat.secondary_copper_loss_w,
+        heat.core_loss_w,
+        heat.thermal_resistance,
+        heat.temperature_rise_k,
+        heat_in.primary_copper_mm2,
+        heat_in.secondary_copper_mm2,
+    };
+    if (view.flux_known && heat.rise_known &&
+        std::all_of(std::begin(shown_figures), std::end(shown_figures), shown_as_float)) {
         view.heat_known = true;
         const auto significant = [decimal_mark](double value) {
             return show_significant(value, decimal_mark);
