@@ -101,6 +101,26 @@ TEST(TenthsText, OneDecimalInTheConsolesNotation) {
     }
 }
 
+// Rounded once, a half up, on every platform: 0.5625 and 1.125 are exact
+// doubles lying on a half, which a scaling by an inexact 10^-3 would round
+// down.
+TEST(ThreeDigitsText, AnEstimatesFigure) {
+    const struct {
+        double value;
+        const char* expected;
+    } figures[] = {
+        {0.5625, "0.563"},    {1.125, "1.13"},       {17.4951, "17.5"},    {0.149799, "0.15"},
+        {25.6371, "25.6"},    {0.0134585, "0.0135"}, {999.5, "1000"},      {999.4, "999"},
+        {1000.0, "1000"},     {100.0, "100"},        {123456.0, "123000"}, {3e-5, "3e-005"},
+        {2.5e30, "2.5e+030"}, {1.2e-37, "1.2e-037"}, {0.0, "?"},           {-1.0, "?"},
+        {1e39, "?"},
+    };
+    for (const auto& c : figures) {
+        SCOPED_TRACE(c.value);
+        EXPECT_STREQ(c.expected, three_digits_text(c.value).c_str());
+    }
+}
+
 TEST(WholeNumberText, Counts) {
     EXPECT_STREQ("0", whole_number_text(0).c_str());
     EXPECT_STREQ("13", whole_number_text(13).c_str());

@@ -1,11 +1,18 @@
 #include "notation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // UTF-8 of the characters that the console's text does not have.
+// The console's default exponent width, as the page writes its results.
+constexpr int console_exponent_width = 3;
+
 constexpr const char* minus_sign = "\xE2\x88\x92";         // U+2212
 constexpr const char* infinity = "\xE2\x88\x9E";           // U+221E
 constexpr const char* times_ten = " \xC2\xB7 10";          // " · 10", U+00B7
@@ -122,6 +129,33 @@ number_text whole_number_text(std::uint32_t number) {
     text_builder<number_text> text;
     text.add(number);
     return text.finish();
+}
+
+number_text three_digits_text(double value) {
+    if (!(value >= std::numeric_limits<float>::min()) ||
+        !(value <= std::numeric_limits<float>::max())) {
+        return format_decimal(0, 0, console_exponent_width);  // "?"
+    }
+    // Scaled to 100..999.x by powers of ten that doubles hold exactly, one
+    // correctly rounded operation each, so that a value such as 0.5625 is
+    // scaled to 562.5 exactly on every platform and rounds up.
+    constexpr double exact_powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int largest_exact = 22;
+    int exponent = static_cast<int>(std::floor(std::log10(value))) - 2;
+    double scaled = value;
+    for (int left = exponent; left != 0;) {
+        const int step = std::min(std::abs(left), largest_exact);
+        scaled = left < 0 ? scaled * exact_powers[step] : scaled / exact_powers[step];
+        left += left < 0 ? step : -step;
+    }
+    auto digits = static_cast<std::uint32_t>(std::floor(scaled + 0.5));
+    if (digits >= 1000) {  // 999.5 and above, or log10 a little short
+        digits /= 10;
+        ++exponent;
+    }
+    return format_decimal(digits, exponent, console_exponent_width);
 }
 
 number_text tenths_text(int tenths) {

@@ -20,6 +20,11 @@
 //                    a difference in percent: 26 -> "2.6", -5 -> "-0.5",
 //                    0 -> "0.0", 4000 -> "400.0"
 //   whole_number_text  a count: 13 -> "13", 0 -> "0", 4294967295 -> "4294967295"
+//   three_digits_text  a double rounded once to three significant digits (a
+//                    half up) in the console's notation, for an estimate:
+//                    0.5625 -> "0.563", 17.4951 -> "17.5", 0.149799 -> "0.15",
+//                    999.5 -> "1000", 3e-5 -> "3e-005"; "?" unless the value
+//                    lies in a float's normal range (1.2e-38 to 3.4e38)
 #ifndef NOTATION_H
 #define NOTATION_H
 
@@ -39,5 +44,6 @@ readable_text signed_readable(const char* console_text, char decimal_mark);
 readable_text typeable_number(const char* console_text, char decimal_mark);
 number_text tenths_text(int tenths);
 number_text whole_number_text(std::uint32_t number);
+number_text three_digits_text(double value);
 
 #endif

@@ -105,19 +105,9 @@ bool shown_as_float(double value) {
 // (rounded once, from the double), six in the value. For one shown_as_float.
 shown_number show_significant(double value, char decimal_mark) {
     shown_number shown = show(static_cast<float>(value), decimal_mark);
-    if (!shown_as_float(value)) {
-        return shown;
+    if (shown_as_float(value)) {
+        shown.text = readable_number(three_digits_text(value).c_str(), decimal_mark);
     }
-    int exponent = static_cast<int>(std::floor(std::log10(value))) - 2;
-    double digits = std::floor(value / std::pow(10.0, exponent) + 0.5);
-    if (digits >= 1000.0) {
-        digits = 100.0;
-        ++exponent;
-    }
-    shown.text = readable_number(
-        format_decimal(static_cast<std::uint32_t>(digits), exponent, console_exponent_digits)
-            .c_str(),
-        decimal_mark);
     return shown;
 }
 
