@@ -10,9 +10,6 @@
 namespace {
 
 // UTF-8 of the characters that the console's text does not have.
-// The console's default exponent width, as the page writes its results.
-constexpr int console_exponent_width = 3;
-
 constexpr const char* minus_sign = "\xE2\x88\x92";         // U+2212
 constexpr const char* infinity = "\xE2\x88\x9E";           // U+221E
 constexpr const char* times_ten = " \xC2\xB7 10";          // " · 10", U+00B7
@@ -134,7 +131,7 @@ number_text whole_number_text(std::uint32_t number) {
 number_text three_digits_text(double value) {
     if (!(value >= std::numeric_limits<float>::min()) ||
         !(value <= std::numeric_limits<float>::max())) {
-        return format_decimal(0, 0, console_exponent_width);  // "?"
+        return format_decimal(0, 0, console_exponent_digits);  // "?"
     }
     // Scaled to 100..999.x by powers of ten that doubles hold exactly, one
     // correctly rounded operation each, so that a value such as 0.5625 is
@@ -155,7 +152,7 @@ number_text three_digits_text(double value) {
         digits /= 10;
         ++exponent;
     }
-    return format_decimal(digits, exponent, console_exponent_width);
+    return format_decimal(digits, exponent, console_exponent_digits);
 }
 
 number_text tenths_text(int tenths) {

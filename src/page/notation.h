@@ -32,6 +32,10 @@
 
 #include "number_writer.h"
 
+// The console's default exponent width (no PRINTF_EXPONENT_DIGITS), which
+// the page writes its numbers with.
+constexpr int console_exponent_digits = 3;
+
 // Long enough for the longest, "−1,23457 · 10⁻⁴⁵" with a sign, and a
 // terminating zero.
 struct readable_text {

@@ -43,9 +43,6 @@ constexpr page_field round_dimensions[] = {page_field::leg_diameter, page_field:
 constexpr page_field ring_dimensions[] = {page_field::outer_diameter, page_field::inner_diameter,
                                           page_field::ring_height};
 
-// The console's default exponent width (no PRINTF_EXPONENT_DIGITS).
-constexpr int console_exponent_digits = 3;
-
 std::size_t index_of(page_field field) { return static_cast<std::size_t>(field); }
 
 field_problem check_field(std::string_view text, float& value) {
@@ -104,11 +101,8 @@ bool shown_as_float(double value) {
 // A figure of the heating estimate: three significant digits for people
 // (rounded once, from the double), six in the value. For one shown_as_float.
 shown_number show_significant(double value, char decimal_mark) {
-    shown_number shown = show(static_cast<float>(value), decimal_mark);
-    if (shown_as_float(value)) {
-        shown.text = readable_number(three_digits_text(value).c_str(), decimal_mark);
-    }
-    return shown;
+    return {format_number(static_cast<float>(value), console_exponent_digits),
+            readable_number(three_digits_text(value).c_str(), decimal_mark)};
 }
 
 result_view show_result(float value, char decimal_mark) {
@@ -130,8 +124,7 @@ wire_view show_wire(const standard_wire& wire, char decimal_mark) {
     return view;
 }
 
-strands_view show_strands(float diameter, char decimal_mark) {
-    const wire_strands strands = choose_strands(diameter);
+strands_view show_strands(const wire_strands& strands, char decimal_mark) {
     strands_view view;
     if (strands.metric_count == 0) {
         return view;
@@ -240,12 +233,12 @@ page_view compute_view(const page_input& input) {
     if (check_dimensions(input, view, size)) {
         geometry = measure_core(size);
     }
-    // The area the windings' share is of, and what the heating needs.
+    // The area the windings' share is of, and what the heating needs of the core.
     float fill_area_mm2 = geometry.window_mm2;
-    double mean_turn_mm = geometry.mean_turn_mm;
-    double volume_mm3 = geometry.volume_mm3;
-    double maker_rth = 0.0;
+    heat_input heat_in;
     if (geometry.known) {
+        heat_in.mean_turn_mm = geometry.mean_turn_mm;
+        heat_in.volume_mm3 = geometry.volume_mm3;
         view.measured = true;
         view.core_area = show(geometry.area_cm2, decimal_mark);
         view.window_area = show(geometry.window_mm2, decimal_mark);
@@ -276,9 +269,9 @@ page_view compute_view(const page_input& input) {
             view.core_min_area = figure(core.minimum_area_mm2);
             view.has_bobbin = core.has_bobbin;
             fill_area_mm2 = static_cast<float>(core.window_area_mm2);
-            mean_turn_mm = core.mean_turn_mm;
-            volume_mm3 = core.effective_volume_mm3;
-            maker_rth = maker_thermal_resistance(core.entry->name);
+            heat_in.mean_turn_mm = core.mean_turn_mm;
+            heat_in.volume_mm3 = core.effective_volume_mm3;
+            heat_in.maker_thermal_resistance = maker_thermal_resistance(core.entry->name);
             if (core.has_bobbin) {
                 view.bobbin_area = figure(core.winding_area_mm2);
                 fill_area_mm2 = static_cast<float>(core.winding_area_mm2);
@@ -337,8 +330,10 @@ page_view compute_view(const page_input& input) {
     const standard_wire secondary_wire = choose_standard_wire(result.secondary_wire_diameter);
     view.primary_wire = show_wire(primary_wire, decimal_mark);
     view.secondary_wire = show_wire(secondary_wire, decimal_mark);
-    view.primary_strands = show_strands(result.primary_wire_diameter, decimal_mark);
-    view.secondary_strands = show_strands(result.secondary_wire_diameter, decimal_mark);
+    const wire_strands primary_strands = choose_strands(result.primary_wire_diameter);
+    const wire_strands secondary_strands = choose_strands(result.secondary_wire_diameter);
+    view.primary_strands = show_strands(primary_strands, decimal_mark);
+    view.secondary_strands = show_strands(secondary_strands, decimal_mark);
 
     const turns_plan plan = plan_turns(result.primary_turns, result.secondary_turns, answers[2]);
     if (plan.planned) {
@@ -365,24 +360,17 @@ page_view compute_view(const page_input& input) {
         }
     }
 
-    heat_input heat_in;
     heat_in.power_w = answers[index_of(page_field::power)];
     heat_in.secondary_voltage_v = answers[index_of(page_field::secondary_voltage)];
     heat_in.core_area_cm2 = typed_core_area;
     heat_in.primary_turns = plan.planned ? plan.primary_turns : 0;
     heat_in.secondary_turns = plan.planned ? plan.secondary_turns : 0;
     // The copper of the wire the page names: its strands when it suggests them.
-    const auto copper = [](const standard_wire& wire, float diameter) {
-        const wire_strands strands = choose_strands(diameter);
+    const auto copper = [](const standard_wire& wire, const wire_strands& strands) {
         return strands.metric_count != 0 ? copper_area_mm2(strands) : copper_area_mm2(wire.metric);
     };
-    heat_in.primary_copper_mm2 = copper(primary_wire, result.primary_wire_diameter);
-    heat_in.secondary_copper_mm2 = copper(secondary_wire, result.secondary_wire_diameter);
-    if (view.measured) {
-        heat_in.mean_turn_mm = mean_turn_mm;
-        heat_in.volume_mm3 = volume_mm3;
-        heat_in.maker_thermal_resistance = maker_rth;
-    }
+    heat_in.primary_copper_mm2 = copper(primary_wire, primary_strands);
+    heat_in.secondary_copper_mm2 = copper(secondary_wire, secondary_strands);
     const heat_estimate heat = estimate_heat(heat_in);
     if (heat.flux_known && shown_as_float(heat.flux_density_t)) {
         view.flux_known = true;

@@ -14,6 +14,11 @@ constexpr const char* verdict_names[] = {"yes", "tight", "no"};
 static_assert(std::size(verdict_names) == static_cast<std::size_t>(window_verdict::too_full) + 1,
               "a name for every verdict");
 
+// In the order of heat_verdict: the page's data-verdict.
+constexpr const char* heat_names[] = {"cool", "warm", "hot"};
+static_assert(std::size(heat_names) == static_cast<std::size_t>(heat_verdict::hot) + 1,
+              "a name for every verdict");
+
 // JSON into a fixed buffer: commas between members placed by the writer,
 // anything that does not fit noted and the whole text then given up.
 class json_writer {
@@ -276,10 +281,6 @@ void write_core(json_writer& json, const page_view& view) {
         json.end_object();
     }
 }
-
-constexpr const char* heat_names[] = {"cool", "warm", "hot"};
-static_assert(std::size(heat_names) == static_cast<std::size_t>(heat_verdict::hot) + 1,
-              "a name for every verdict");
 
 void write_heating(json_writer& json, const page_view& view) {
     json.key("flux_density");

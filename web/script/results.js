@@ -1,7 +1,8 @@
 // The results: the four numbers with their notes, the standard wire and the
 // strands under each diameter, the whole turns to wind, the windings'
-// share of the core's window, and whether it will run cool. Every number comes from the view as text,
-// in the page's notation already; this only puts it into words.
+// share of the core's window, and whether it will run cool. Every number
+// comes from the view as text, in the page's notation already; this only
+// puts it into words.
 const nbsp = "\u00a0";
 
 function hideAll(ids) {
