@@ -47,13 +47,37 @@ TEST(PageForm, FieldsFromTheScriptsFormData) {
     }
 }
 
-TEST(PageForm, Rectifier) {
-    std::string form = "rectifier=bridge_silicon&rectifier=centre_tap_silicon&rectifier=diode";
-    EXPECT_EQ(rectifier::centre_tap_silicon,
-              read_page_form(form.data(), form.size()).output_rectifier);
-    form = "power=1";
-    EXPECT_EQ(rectifier::bridge_schottky,
-              read_page_form(form.data(), form.size()).output_rectifier);
+// The diode, and the secondary's arrangement; an earlier link's centre tap
+// is the arrangement unless the form names one.
+TEST(PageForm, RectifierAndArrangement) {
+    using arrangement = secondary_arrangement;
+    const struct {
+        const char* form;
+        rectifier_diode diode;
+        arrangement secondary;
+    } readings[] = {
+        {"power=1", rectifier_diode::schottky, arrangement::single},
+        {"rectifier=silicon&secondary_arrangement=symmetric", rectifier_diode::silicon,
+         arrangement::symmetric},
+        {"secondary_arrangement=centre_tap&secondary_arrangement=ring", rectifier_diode::schottky,
+         arrangement::centre_tap},
+        {"rectifier=silicon&rectifier=diode", rectifier_diode::silicon, arrangement::single},
+        {"rectifier=bridge_silicon", rectifier_diode::silicon, arrangement::single},
+        {"rectifier=centre_tap_silicon", rectifier_diode::silicon, arrangement::centre_tap},
+        {"rectifier=centre_tap_schottky&rectifier=bridge_silicon", rectifier_diode::silicon,
+         arrangement::single},
+        {"secondary_arrangement=single&rectifier=centre_tap_silicon", rectifier_diode::silicon,
+         arrangement::single},
+        {"rectifier=centre_tap_schottky&secondary_arrangement=symmetric", rectifier_diode::schottky,
+         arrangement::symmetric},
+    };
+    for (const auto& c : readings) {
+        SCOPED_TRACE(c.form);
+        std::string form = c.form;
+        const page_input input = read_page_form(form.data(), form.size());
+        EXPECT_EQ(c.diode, input.diode);
+        EXPECT_EQ(c.secondary, input.arrangement);
+    }
 }
 
 TEST(PageForm, StandardCore) {

@@ -381,29 +381,100 @@ TEST(PageView, WillItRunCool) {
     EXPECT_FALSE(measured.thermal_resistance_from_maker);
 }
 
-// U = U_out + n x V_f, worked by hand: a bridge has two diodes in the
-// current's path, a centre tap one; 0.6 V a Schottky diode, 1.0 V silicon.
+// A centre-tapped secondary for ETD 34 at 200 W, 0,971 cm2, 35 V: d2 the
+// float 1.14440227 (0x1.24f78cp+0, printed "1.1444"), N2 12, and the
+// bobbin's 121.22 mm2 and mean turn 60.9469 mm. Worked by hand from the
+// console's d2 (rho100 = (1/58)(1 + 0.00393 x 80)):
+//   centre tap  d2 x 2^(-1/4) = 0.962324 -> 1.000 mm, 3 x 0.560 mm
+//               (0.926 / 0.3136 = 2.95), I_half 5.142857 / sqrt 2 = 3.63655 A
+//   symmetric   d2 / sqrt 2 = 0.809215 -> 0.850 mm, 3 x 0.560 mm,
+//               I_half 5.142857 / 2 = 2.571429 A
+// Both: R_half = rho100 x 12 x 0.0609469 m / 0.738903 mm2 = 0.0224308 ohm;
+// the share 55 x 0.2463 + 24 x A_half over 121.22 mm2; the rise 17.4951
+// K/W x (0.390349 + 2 I_half^2 R_half + 0.719076) W.
+TEST(PageView, CentreTappedSecondary) {
+    using arrangement = secondary_arrangement;
+    const struct {
+        arrangement secondary;
+        const char* diameter;
+        const char* wire;
+        const char* awg;
+        std::uint32_t strands;
+        std::uint32_t awg_strands;
+        const char* current;
+        const char* loss;  // both halves
+        const char* share;
+        const char* rise;
+    } cases[] = {
+        {arrangement::single, "", "", "", 0, 0, "5,14", "0,356", "22,0", "26"},
+        {arrangement::centre_tap, "0.962324", "1.000", "18", 3, 3, "3,64", "0,593", "26,7", "30"},
+        {arrangement::symmetric, "0.809215", "0.850", "20", 3, 2, "2,57", "0,297", "22,4", "25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        page_input input = input_of({{page_field::power, "200"},
+                                     {page_field::core_area, "0,971"},
+                                     {page_field::secondary_voltage, "35"}},
+                                    core_shape::standard);
+        input.standard_core = "ETD34";
+        input.arrangement = c.secondary;
+        const page_view view = compute_view(input);
+        // The four results and the whole turns stay the calculator's.
+        EXPECT_STREQ("1.1444", view.secondary_wire_diameter.number.value.c_str());
+        EXPECT_STREQ("1.180", view.secondary_wire.metric.c_str());
+        EXPECT_EQ(5U, view.secondary_strands.count);
+        EXPECT_EQ(12U, view.secondary_turns_wound);
+        EXPECT_EQ(c.secondary != arrangement::single, view.halves);
+        EXPECT_EQ(view.halves ? 24U : 12U, view.secondary_turns_total);
+        if (view.halves) {
+            EXPECT_STREQ(c.diameter, view.secondary_half_wire_diameter.number.value.c_str());
+            EXPECT_STREQ(c.wire, view.secondary_half_wire.metric.c_str());
+            EXPECT_STREQ(c.awg, view.secondary_half_wire.awg.c_str());
+            EXPECT_EQ(c.strands, view.secondary_half_strands.count);
+            EXPECT_EQ(c.awg_strands, view.secondary_half_strands.awg_count);
+            expect_shown("0.0224308", "0,0224", view.secondary_resistance);
+            expect_shown("0.738903", "0,739", view.secondary_copper);
+        }
+        EXPECT_STREQ(c.current, view.secondary_current.text.c_str());
+        EXPECT_STREQ(c.loss, view.secondary_copper_loss.text.c_str());
+        EXPECT_STREQ(c.share, view.window_fill.text.c_str());
+        EXPECT_STREQ(c.rise, view.temperature_rise.text.c_str());
+    }
+
+    // Without answers there are no halves; without a plan, no turns.
+    page_input input = input_of({{page_field::power, "100"}});
+    input.arrangement = arrangement::centre_tap;
+    EXPECT_FALSE(compute_view(input).halves);
+}
+
+// U = U_out + n x V_f, worked by hand: a single winding's bridge has two
+// diodes in the current's path, a centre tap one (also with a bridge for
+// +U and -U); 0.6 V a Schottky diode, 1.0 V silicon.
 TEST(PageView, SecondaryVoltageFromADcOutput) {
+    using arrangement = secondary_arrangement;
     const struct {
         const char* output;
-        rectifier kind;
+        arrangement secondary;
+        rectifier_diode diode;
         const char* value;  // "" when there is none
         const char* answer;
     } cases[] = {
-        {"12", rectifier::bridge_schottky, "13.2", "13,2"},
-        {"12", rectifier::bridge_silicon, "14", "14"},
-        {"35", rectifier::centre_tap_schottky, "35.6", "35,6"},
-        {"35", rectifier::centre_tap_silicon, "36", "36"},
-        {"13,8", rectifier::bridge_schottky, "15", "15"},
-        {"0,5", rectifier::centre_tap_silicon, "1.5", "1,5"},
-        {"", rectifier::bridge_schottky, "", ""},
-        {"-12", rectifier::bridge_schottky, "", ""},
-        {"12 V", rectifier::bridge_schottky, "", ""},
+        {"12", arrangement::single, rectifier_diode::schottky, "13.2", "13,2"},
+        {"12", arrangement::single, rectifier_diode::silicon, "14", "14"},
+        {"35", arrangement::centre_tap, rectifier_diode::schottky, "35.6", "35,6"},
+        {"35", arrangement::centre_tap, rectifier_diode::silicon, "36", "36"},
+        {"35", arrangement::symmetric, rectifier_diode::silicon, "36", "36"},
+        {"13,8", arrangement::single, rectifier_diode::schottky, "15", "15"},
+        {"0,5", arrangement::centre_tap, rectifier_diode::silicon, "1.5", "1,5"},
+        {"", arrangement::single, rectifier_diode::schottky, "", ""},
+        {"-12", arrangement::single, rectifier_diode::schottky, "", ""},
+        {"12 V", arrangement::single, rectifier_diode::schottky, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         page_input input = input_of({{page_field::dc_output_voltage, c.output}});
-        input.output_rectifier = c.kind;
+        input.arrangement = c.secondary;
+        input.diode = c.diode;
         const page_view view = compute_view(input);
         EXPECT_TRUE(view.uses(page_field::dc_output_voltage));
         EXPECT_EQ(*c.value != '\0', view.voltage_known);

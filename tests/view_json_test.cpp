@@ -52,6 +52,7 @@ const char* const ring_example_json =
     R"("awg_count":1,"awg":"15","awg_thinnest":false}},)"
     R"("strands":{"primary_wire_strands":null,)"
     R"("secondary_wire_strands":{"count":7,"value":"0.560","text":"0,560","awg_count":6,"awg":"23"}},)"
+    R"("halves":null,)"
     R"("plan":{"primary_turns_wound":53,"secondary_turns_wound":4,)"
     R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6"},)"
     R"("standard_core":null,)"
@@ -93,10 +94,32 @@ TEST(ViewJson, NothingKnownIsNull) {
     EXPECT_NE(std::string::npos, json.find(R"("power":{"problem":"empty","used":true})"));
     EXPECT_NE(
         std::string::npos,
-        json.find(R"("results":null,"wires":null,"strands":null,"plan":null,)"
+        json.find(R"("results":null,"wires":null,"strands":null,"halves":null,"plan":null,)"
                   R"("standard_core":null,"core":null,"window_fill":null,"flux_density":null,)"
                   R"("heating":null,"voltage_aid":null,)"
                   R"("core_area_warning":null})"));
+}
+
+// The ring example's secondary as halves for +12 V and -12 V: d2 the float
+// 1.38199699 (printed "1.382"), / sqrt 2 = 0.977219 mm, 1.000 mm (AWG 18: 1.024 mm), 4 x 0.560 mm
+// (0.955 / 0.3136 = 3.05), 3 x AWG 23 (0.955 / 0.3283 = 2.91); 2 x 4 turns.
+TEST(ViewJson, Halves) {
+    page_input input;
+    input[page_field::power] = "100";
+    input[page_field::core_area] = "1,28";
+    input[page_field::secondary_voltage] = "12";
+    input.arrangement = secondary_arrangement::symmetric;
+    char text[16384];
+    write_view_json(compute_view(input), text, sizeof text);
+    EXPECT_NE(std::string::npos,
+              std::string(text).find(
+                  R"("halves":{"arrangement":"symmetric",)"
+                  R"("secondary_half_wire_diameter":)"
+                  R"({"value":"0.977219","text":"0,977219","outside_range":false},)"
+                  R"("secondary_half_wire_standard":{"metric_count":1,"metric":"1.000",)"
+                  R"("metric_text":"1,000","awg_count":1,"awg":"18","awg_thinnest":false},)"
+                  R"("secondary_half_wire_strands":{"count":4,"value":"0.560","text":"0,560",)"
+                  R"("awg_count":3,"awg":"23"},"secondary_turns_total":8},"plan":)"));
 }
 
 TEST(ViewJson, StandardCore) {

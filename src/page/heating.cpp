@@ -73,11 +73,13 @@ heat_estimate estimate_heat(const heat_input& input) {
         heat.secondary_resistance_ohm =
             resistance_ohm(input.secondary_turns, input.mean_turn_mm, input.secondary_copper_mm2);
         heat.primary_current_a = efficiency * input.power_w / primary_volts;
-        heat.secondary_current_a = efficiency * input.power_w / input.secondary_voltage_v;
+        heat.secondary_current_a = efficiency * input.power_w / input.secondary_voltage_v *
+                                   winding_current_share(input.arrangement);
         heat.primary_copper_loss_w =
             heat.primary_current_a * heat.primary_current_a * heat.primary_resistance_ohm;
-        heat.secondary_copper_loss_w =
-            heat.secondary_current_a * heat.secondary_current_a * heat.secondary_resistance_ohm;
+        heat.secondary_copper_loss_w = secondary_windings(input.arrangement) *
+                                       heat.secondary_current_a * heat.secondary_current_a *
+                                       heat.secondary_resistance_ohm;
         heat.copper_known =
             usable(heat.primary_resistance_ohm) && usable(heat.secondary_resistance_ohm) &&
             usable(heat.primary_copper_loss_w) && usable(heat.secondary_copper_loss_w);

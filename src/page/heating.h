@@ -9,7 +9,9 @@
 //            MLT one mean turn for both windings, A_cu the copper of the
 //            wire the page names (all the strands when it suggests strands)
 //   P_cu   = I^2 * R at the calculator's own currents: I1 = 0.9 P / 160,
-//            I2 = 0.9 P / U
+//            I2 = 0.9 P / U; for a centre-tapped secondary, R and I2 of one
+//            half (I2 the half's RMS current, secondary_arrangement.h) and
+//            P_cu2 = 2 * I2^2 * R2 for both halves
 //   B      = 160 / (4 * 50 000 * N1 * A): the peak flux density of the
 //            160 V square wave at 50 kHz, A the typed cross-section in m2
 //   P_core = k * f^alpha * B^beta * Ve at f = 50 000 Hz
@@ -39,6 +41,8 @@
 
 #include <cstdint>
 
+#include "secondary_arrangement.h"
+
 struct steinmetz_law {
     double k = 0.0;
     double alpha = 0.0;
@@ -55,16 +59,17 @@ constexpr double design_frequency_hz = 50000.0;
 
 // What is known of the transformer; 0 for what is not.
 struct heat_input {
-    double power_w = 0.0;              // P, typed
-    double secondary_voltage_v = 0.0;  // U, typed
-    double core_area_cm2 = 0.0;        // A, typed
-    std::uint32_t primary_turns = 0;   // whole turns to wind
-    std::uint32_t secondary_turns = 0;
+    double power_w = 0.0;               // P, typed
+    double secondary_voltage_v = 0.0;   // U, typed
+    double core_area_cm2 = 0.0;         // A, typed
+    std::uint32_t primary_turns = 0;    // whole turns to wind
+    std::uint32_t secondary_turns = 0;  // of one half when centre-tapped
     double primary_copper_mm2 = 0.0;
     double secondary_copper_mm2 = 0.0;
     double mean_turn_mm = 0.0;
     double volume_mm3 = 0.0;                // Ve
     double maker_thermal_resistance = 0.0;  // K/W; 0: estimated from Ve
+    secondary_arrangement arrangement = secondary_arrangement::single;
 };
 
 enum class heat_verdict { cool, warm, hot };
@@ -75,7 +80,8 @@ constexpr std::uint32_t warmest_rise_kelvin = 60;
 // Each part known only when what it needs is known and it comes out finite:
 // the flux density from the primary's turns and A; the copper from the
 // turns, the wires and the mean turn; the core's loss from B and Ve; the
-// rise from all of them.
+// rise from all of them. The secondary's current and resistance are one
+// winding's (a half's), its copper loss that of both halves.
 struct heat_estimate {
     double flux_density_t = 0.0;
     double primary_current_a = 0.0;

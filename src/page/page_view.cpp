@@ -287,7 +287,7 @@ page_view compute_view(const page_input& input) {
     view.used[dc_output_field] = true;
     view.problems[dc_output_field] = check_field(input.fields[dc_output_field], dc_output);
     if (view.problems[dc_output_field] == field_problem::none) {
-        const float volts = winding_voltage(dc_output, input.output_rectifier);
+        const float volts = winding_voltage(dc_output, input.arrangement, input.diode);
         if (volts > 0.0F) {
             view.voltage_known = true;
             view.secondary_voltage_from_output = show(volts, decimal_mark);
@@ -317,6 +317,7 @@ page_view compute_view(const page_input& input) {
         view.core_area_converted_answer =
             typeable_number(view.core_area_converted.value.c_str(), decimal_mark);
     }
+    view.arrangement = input.arrangement;
     if (!answered) {
         return view;
     }
@@ -334,6 +335,20 @@ page_view compute_view(const page_input& input) {
     const wire_strands secondary_strands = choose_strands(result.secondary_wire_diameter);
     view.primary_strands = show_strands(primary_strands, decimal_mark);
     view.secondary_strands = show_strands(secondary_strands, decimal_mark);
+    // The wire each secondary winding is wound with: a half's when centre-tapped.
+    const std::uint32_t secondary_count = secondary_windings(input.arrangement);
+    const float winding_diameter =
+        winding_wire_diameter(result.secondary_wire_diameter, input.arrangement);
+    const standard_wire winding_wire =
+        secondary_count == 1 ? secondary_wire : choose_standard_wire(winding_diameter);
+    const wire_strands winding_strands =
+        secondary_count == 1 ? secondary_strands : choose_strands(winding_diameter);
+    if (secondary_count != 1) {
+        view.halves = true;
+        view.secondary_half_wire_diameter = show_result(winding_diameter, decimal_mark);
+        view.secondary_half_wire = show_wire(winding_wire, decimal_mark);
+        view.secondary_half_strands = show_strands(winding_strands, decimal_mark);
+    }
 
     const turns_plan plan = plan_turns(result.primary_turns, result.secondary_turns, answers[2]);
     if (plan.planned) {
@@ -345,10 +360,12 @@ page_view compute_view(const page_input& input) {
             decimal_mark);
         view.voltage_difference =
             signed_readable(tenths_text(plan.difference_tenths).c_str(), decimal_mark);
+        view.secondary_turns_total = secondary_count * plan.secondary_turns;
     }
 
     if (view.measured) {
-        const window_fill fill = fill_window(plan, primary_wire, secondary_wire, fill_area_mm2);
+        const window_fill fill =
+            fill_window(plan, primary_wire, winding_wire, secondary_count, fill_area_mm2);
         if (fill.known) {
             view.fill_known = true;
             view.fill_of_bobbin = view.has_bobbin;
@@ -370,7 +387,8 @@ page_view compute_view(const page_input& input) {
         return strands.metric_count != 0 ? copper_area_mm2(strands) : copper_area_mm2(wire.metric);
     };
     heat_in.primary_copper_mm2 = copper(primary_wire, primary_strands);
-    heat_in.secondary_copper_mm2 = copper(secondary_wire, secondary_strands);
+    heat_in.secondary_copper_mm2 = copper(winding_wire, winding_strands);
+    heat_in.arrangement = input.arrangement;
     const heat_estimate heat = estimate_heat(heat_in);
     if (heat.flux_known && shown_as_float(heat.flux_density_t)) {
         view.flux_known = true;

@@ -30,6 +30,7 @@
 #include "notation.h"
 #include "number_writer.h"
 #include "rectifier.h"
+#include "secondary_arrangement.h"
 #include "standard_cores.h"
 #include "standard_wire.h"
 #include "window_fill.h"
@@ -77,8 +78,9 @@ constexpr std::size_t longest_answer = 4096;
 struct page_input {
     std::string_view fields[page_field_count];  // UTF-8, as typed
     core_shape shape = core_shape::e;
-    std::string_view standard_core;                           // its name, for the shape standard
-    rectifier output_rectifier = rectifier::bridge_schottky;  // "rectifier"
+    std::string_view standard_core;  // its name, for the shape standard
+    secondary_arrangement arrangement = secondary_arrangement::single;
+    rectifier_diode diode = rectifier_diode::schottky;  // "rectifier"
     page_language language = page_language::polish;
 
     std::string_view& operator[](page_field field) {
@@ -149,6 +151,15 @@ struct page_view {
     strands_view primary_strands;
     strands_view secondary_strands;
 
+    // A centre-tapped secondary (answered, and its arrangement not single):
+    // the wire of each half, and once planned, the turns of both halves.
+    secondary_arrangement arrangement = secondary_arrangement::single;
+    bool halves = false;
+    result_view secondary_half_wire_diameter;
+    wire_view secondary_half_wire;
+    strands_view secondary_half_strands;
+    std::uint32_t secondary_turns_total = 0;  // 2 x N2 whole turns
+
     // The whole turns to wind (answered and a plan could be made).
     bool planned = false;
     std::uint32_t primary_turns_wound = 0;
@@ -186,7 +197,8 @@ struct page_view {
     window_verdict verdict = window_verdict::too_full;
     bool core_differs = false;
 
-    // The secondary voltage for the DC output typed and the rectifier.
+    // The secondary voltage for the DC output typed, the rectifier's diodes
+    // and the secondary's arrangement.
     bool voltage_known = false;
     shown_number secondary_voltage_from_output;  // V
     readable_text secondary_voltage_answer{};    // to type: "13,2"
@@ -195,6 +207,8 @@ struct page_view {
     // windings' resistance and losses, the core's loss and the rise once
     // the core is known too (measured or standard). Texts with three
     // significant digits, the rise in whole kelvins; values in SI units.
+    // The secondary's resistance, copper and current are one half's when
+    // centre-tapped, its copper loss both halves'.
     bool flux_known = false;
     shown_number flux_density;  // T
     bool heat_known = false;

@@ -188,9 +188,30 @@ void write_fields(json_writer& json, const page_view& view) {
     json.end_object();
 }
 
+// A centre-tapped secondary: each half's wire, and the turns of both.
+void write_halves(json_writer& json, const page_view& view) {
+    json.key("halves");
+    if (!view.halves) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.member("arrangement", secondary_arrangement_name(view.arrangement));
+    write_result(json, "secondary_half_wire_diameter", view.secondary_half_wire_diameter);
+    write_wire(json, "secondary_half_wire_standard", view.secondary_half_wire);
+    write_strands(json, "secondary_half_wire_strands", view.secondary_half_strands);
+    json.key("secondary_turns_total");
+    if (view.planned) {
+        json.value(view.secondary_turns_total);
+    } else {
+        json.null();
+    }
+    json.end_object();
+}
+
 void write_results(json_writer& json, const page_view& view) {
     if (!view.answered) {
-        for (const char* name : {"results", "wires", "strands"}) {
+        for (const char* name : {"results", "wires", "strands", "halves"}) {
             json.key(name);
             json.null();
         }
@@ -213,6 +234,7 @@ void write_results(json_writer& json, const page_view& view) {
     write_strands(json, "primary_wire_strands", view.primary_strands);
     write_strands(json, "secondary_wire_strands", view.secondary_strands);
     json.end_object();
+    write_halves(json, view);
 }
 
 void write_plan(json_writer& json, const page_view& view) {

@@ -3,13 +3,15 @@
 #include <cmath>
 
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
-                        const standard_wire& secondary_wire, float window_mm2) {
+                        const standard_wire& secondary_wire, std::uint32_t secondary_windings,
+                        float window_mm2) {
     if (!plan.planned || primary_wire.metric.count == 0 || secondary_wire.metric.count == 0 ||
         !(window_mm2 > 0.0F) || !std::isfinite(window_mm2)) {
         return {};
     }
     const double copper = plan.primary_turns * copper_area_mm2(primary_wire.metric) +
-                          plan.secondary_turns * copper_area_mm2(secondary_wire.metric);
+                          static_cast<double>(secondary_windings) * plan.secondary_turns *
+                              copper_area_mm2(secondary_wire.metric);
     const double tenths = std::floor(copper / window_mm2 * 1000.0 + 0.5);
     if (!(tenths < 2e9)) {
         return {};  // beyond what a share can sensibly be written as

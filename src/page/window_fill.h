@@ -2,6 +2,8 @@
 // turns x the cross-section of the standard wire the page names (the metric
 // size, or that many 5.000 mm wires in parallel above it), as a share of
 // the window area, in tenths of a percent, rounded to nearest (a half up).
+// A centre-tapped secondary counts twice, its two halves of N2 turns each
+// with the half's wire: N1 x A1 + 2 x N2 x A_half.
 //
 // The verdict, from the share as shown (one decimal):
 //   fits      up to 30.0 %: what a mains transformer usually reaches, with
@@ -20,6 +22,8 @@
 #ifndef WINDOW_FILL_H
 #define WINDOW_FILL_H
 
+#include <cstdint>
+
 #include "standard_wire.h"
 #include "turns_plan.h"
 
@@ -34,7 +38,10 @@ struct window_fill {
 constexpr int comfortable_fill_tenths = 300;
 constexpr int most_fill_tenths = 400;
 
+// secondary_wire: the wire of one secondary winding; secondary_windings: 1,
+// or 2 for the halves of a centre-tapped secondary.
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
-                        const standard_wire& secondary_wire, float window_mm2);
+                        const standard_wire& secondary_wire, std::uint32_t secondary_windings,
+                        float window_mm2);
 
 #endif
