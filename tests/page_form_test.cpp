@@ -27,7 +27,7 @@ const form_case cases[] = {
     {"power=1&power=2",                 "2",     "",    core_shape::e,     page_language::polish,  "the last one counts"},
     {"core_shape=ring&lang=en",         "",      "",    core_shape::ring,  page_language::english, "shape and language"},
     {"core_shape=round&lang=de",        "",      "",    core_shape::round, page_language::polish,  "an unknown language"},
-    {"rectifier=centre_tap_silicon",    "",      "",    core_shape::e,     page_language::polish,  "a rectifier (checked below)"},
+    {"rectifier=silicon",               "",      "",    core_shape::e,     page_language::polish,  "a rectifier (checked below)"},
     {"core_shape=hexagon&speed=9&power","",      "",    core_shape::e,     page_language::polish,  "unknown names and shapes; no '='"},
     {"&&power=7&",                      "7",     "",    core_shape::e,     page_language::polish,  "empty pairs"},
     {"",                                "",      "",    core_shape::e,     page_language::polish,  "nothing at all"},
@@ -47,8 +47,7 @@ TEST(PageForm, FieldsFromTheScriptsFormData) {
     }
 }
 
-// The diode, and the secondary's arrangement; an earlier link's centre tap
-// is the arrangement unless the form names one.
+// The rectifier's diode and the secondary's arrangement.
 TEST(PageForm, RectifierAndArrangement) {
     using arrangement = secondary_arrangement;
     const struct {
@@ -62,14 +61,8 @@ TEST(PageForm, RectifierAndArrangement) {
         {"secondary_arrangement=centre_tap&secondary_arrangement=ring", rectifier_diode::schottky,
          arrangement::centre_tap},
         {"rectifier=silicon&rectifier=diode", rectifier_diode::silicon, arrangement::single},
-        {"rectifier=bridge_silicon", rectifier_diode::silicon, arrangement::single},
-        {"rectifier=centre_tap_silicon", rectifier_diode::silicon, arrangement::centre_tap},
-        {"rectifier=centre_tap_schottky&rectifier=bridge_silicon", rectifier_diode::silicon,
-         arrangement::single},
-        {"secondary_arrangement=single&rectifier=centre_tap_silicon", rectifier_diode::silicon,
-         arrangement::single},
-        {"rectifier=centre_tap_schottky&secondary_arrangement=symmetric", rectifier_diode::schottky,
-         arrangement::symmetric},
+        {"secondary_arrangement=symmetric&secondary_arrangement=single&rectifier=bridge_silicon",
+         rectifier_diode::schottky, arrangement::single},
     };
     for (const auto& c : readings) {
         SCOPED_TRACE(c.form);

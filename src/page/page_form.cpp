@@ -33,41 +33,7 @@ std::string_view decode(char* begin, const char* end) {
     return {begin, static_cast<std::size_t>(out - begin)};
 }
 
-// The rectifier as links before the secondary's arrangement named it: the
-// circuit with the diode, "bridge_schottky" or "centre_tap_silicon".
-struct earlier_rectifier {
-    const char* name;
-    rectifier_diode diode;
-    bool centre_tap;
-};
-constexpr earlier_rectifier earlier_rectifiers[] = {
-    {"bridge_schottky", rectifier_diode::schottky, false},
-    {"bridge_silicon", rectifier_diode::silicon, false},
-    {"centre_tap_schottky", rectifier_diode::schottky, true},
-    {"centre_tap_silicon", rectifier_diode::silicon, true},
-};
-
-// What a form says beyond page_input: whether it names the arrangement, and
-// whether its rectifier is an earlier link's centre tap.
-struct form_reading {
-    bool arrangement_named = false;
-    bool earlier_centre_tap = false;
-};
-
-void take_rectifier(page_input& input, std::string_view value, form_reading& reading) {
-    if (find_rectifier_diode(value, input.diode)) {
-        reading.earlier_centre_tap = false;
-        return;
-    }
-    for (const earlier_rectifier& earlier : earlier_rectifiers) {
-        if (value == earlier.name) {
-            input.diode = earlier.diode;
-            reading.earlier_centre_tap = earlier.centre_tap;
-        }
-    }
-}
-
-void take(page_input& input, std::string_view name, std::string_view value, form_reading& reading) {
+void take(page_input& input, std::string_view name, std::string_view value) {
     page_field field{};
     if (find_page_field(name, field)) {
         input[field] = value;
@@ -76,11 +42,9 @@ void take(page_input& input, std::string_view name, std::string_view value, form
     } else if (name == "standard_core") {
         input.standard_core = value;
     } else if (name == "secondary_arrangement") {
-        if (find_secondary_arrangement(value, input.arrangement)) {
-            reading.arrangement_named = true;
-        }
+        find_secondary_arrangement(value, input.arrangement);
     } else if (name == "rectifier") {
-        take_rectifier(input, value, reading);
+        find_rectifier_diode(value, input.diode);
     } else if (name == "lang") {
         if (value == "pl") {
             input.language = page_language::polish;
@@ -94,7 +58,6 @@ void take(page_input& input, std::string_view name, std::string_view value, form
 
 page_input read_page_form(char* form, std::size_t length) {
     page_input input;
-    form_reading reading;
     char* const end = form + length;
     for (char* pair = form; pair < end;) {
         char* pair_end = pair;
@@ -108,14 +71,11 @@ page_input read_page_form(char* form, std::size_t length) {
         const std::string_view name = decode(pair, equals);
         const std::string_view value =
             equals == pair_end ? std::string_view() : decode(equals + 1, pair_end);
-        take(input, name, value, reading);
+        take(input, name, value);
         if (pair_end == end) {
             break;
         }
         pair = pair_end + 1;
-    }
-    if (reading.earlier_centre_tap && !reading.arrangement_named) {
-        input.arrangement = secondary_arrangement::centre_tap;
     }
     return input;
 }

@@ -8,9 +8,7 @@
 // Names are the page's (page_field_name, "core_shape", "standard_core",
 // "secondary_arrangement", "rectifier", "lang": "pl" or "en"); unknown names
 // and unknown values of a choice are ignored, and for a repeated name the
-// last one counts. Earlier links named the rectifier's circuit with its
-// diode ("bridge_schottky", "centre_tap_silicon"): their diode is taken, and
-// a centre tap is the secondary's arrangement unless the form names one.
+// last one counts.
 // A malformed escape ("%4", "%zz") stays as it is.
 //
 // Decodes in place: the texts of the result point into `form`, which must

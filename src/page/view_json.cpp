@@ -345,6 +345,7 @@ void write_aids(json_writer& json, const page_view& view) {
         json.begin_object();
         json.member("secondary_voltage_from_output", view.secondary_voltage_from_output);
         json.member("answer", view.secondary_voltage_answer.c_str());
+        json.member("arrangement", secondary_arrangement_name(view.arrangement));
         json.end_object();
     }
     json.key("core_area_warning");

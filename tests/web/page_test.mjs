@@ -66,13 +66,14 @@ try {
   }
 
   // The keyboard alone: the switch, the three fields (the core's with its
-  // picture), the link, then the formulas.
+  // picture), the secondary's arrangement, the link, then the formulas.
   const tabOrder = [];
-  for (let i = 0; i < 7; i += 1) {
+  for (let i = 0; i < 8; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "SUMMARY", "copy_link"].join(" "),
+  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "SUMMARY",
+              "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
@@ -549,23 +550,28 @@ try {
   await openLink(eCore("5%2C5", "15"));
   check(await page.$eval("#hole_diameter_field", (e) => e.hidden), "no hole's field for an E core");
 
-  // The secondary voltage from a DC output: each rectifier, then "use".
-  await openLink("#power=100&core_area=10&dc_output_voltage=12&rectifier=bridge_silicon");
+  // The secondary voltage from a DC output: the diodes, and the diodes in
+  // the current's path from the secondary's arrangement; then "use".
+  await openLink("#power=100&core_area=10&dc_output_voltage=12&rectifier=silicon");
   check(await page.$eval("#voltage_help", (e) => e.open), "a link with a DC output opens its aid");
   const fromOutput = [];
-  for (const kind of ["bridge_schottky", "bridge_silicon", "centre_tap_schottky", "centre_tap_silicon"]) {
-    await page.select("#rectifier", kind);
+  for (const [arrangement, diodes] of [["single", "schottky"], ["single", "silicon"], ["centre_tap", "schottky"],
+                                       ["symmetric", "silicon"]]) {
+    await page.select("#secondary_arrangement", arrangement);
+    await page.select("#rectifier", diodes);
     fromOutput.push(await page.$eval("#secondary_voltage_from_output", (e) => [e.dataset.value, e.textContent]));
   }
-  checkEqual(JSON.stringify([["13.2", `Napięcie uzwojenia wtórnego: 13,2${nbsp}V`],
-                             ["14", `Napięcie uzwojenia wtórnego: 14${nbsp}V`],
-                             ["12.6", `Napięcie uzwojenia wtórnego: 12,6${nbsp}V`],
-                             ["13", `Napięcie uzwojenia wtórnego: 13${nbsp}V`]]),
+  checkEqual(JSON.stringify([["13.2", `Napięcie uzwojenia wtórnego: 13,2${nbsp}V (prąd płynie przez dwie diody mostka)`],
+                             ["14", `Napięcie uzwojenia wtórnego: 14${nbsp}V (prąd płynie przez dwie diody mostka)`],
+                             ["12.6", `Napięcie każdej połówki uzwojenia wtórnego: 12,6${nbsp}V (prąd płynie przez jedną diodę)`],
+                             ["13", `Napięcie każdej połówki uzwojenia wtórnego: 13${nbsp}V ` +
+                                    "(prąd każdej gałęzi płynie przez jedną diodę mostka)"]]),
              JSON.stringify(fromOutput), "12 V out: 2 or 1 diodes of 0.6 or 1.0 V");
-  await page.select("#rectifier", "bridge_schottky");
+  await page.select("#secondary_arrangement", "single");
+  await page.select("#rectifier", "schottky");
   await page.click("#use_secondary_voltage");
   checkEqual("13,2", await page.$eval("#secondary_voltage", (e) => e.value), "Use this voltage: 13,2 in the field");
-  checkEqual("#power=100&core_area=10&secondary_voltage=13%2C2&rectifier=bridge_schottky&dc_output_voltage=12",
+  checkEqual("#power=100&core_area=10&secondary_voltage=13%2C2&rectifier=schottky&dc_output_voltage=12",
              await page.evaluate(() => location.hash), "the link carries the DC output and its rectifier");
   await typeInto("dc_output_voltage", "12 V");
   check(await page.$eval("#dc_output_voltage_error", (e) => !e.hidden && e.textContent.includes("samą liczbę")),
@@ -573,9 +579,89 @@ try {
   check(await page.$eval("#secondary_voltage_from_output", (e) => e.hidden), "and no voltage");
   await page.click("#language");
   await typeInto("dc_output_voltage", "35");
-  await page.select("#rectifier", "centre_tap_silicon");
-  checkEqual(`Secondary winding voltage: 36${nbsp}V`,
+  await page.select("#secondary_arrangement", "centre_tap");
+  await page.select("#rectifier", "silicon");
+  checkEqual(`Voltage of each half of the secondary: 36${nbsp}V (the current flows through one diode)`,
              await page.$eval("#secondary_voltage_from_output", (e) => e.textContent), "English: 35 V out, 36 V");
+  await page.select("#secondary_arrangement", "single");
+  await page.click("#language");
+  // Earlier links named the rectifier's circuit: a centre tap is the arrangement.
+  await openLink("#power=100&core_area=10&secondary_voltage=12&dc_output_voltage=35&rectifier=centre_tap_silicon");
+  checkEqual(JSON.stringify(["centre_tap", "silicon", "36"]),
+             JSON.stringify(await page.evaluate(() => ["secondary_arrangement", "rectifier", "secondary_voltage_from_output"]
+               .map((id) => document.getElementById(id).value ?? document.getElementById(id).dataset.value))),
+             "an earlier link's centre tap with silicon diodes");
+  await openLink("#power=100&core_area=10&secondary_voltage=12&dc_output_voltage=12&rectifier=bridge_silicon");
+  checkEqual(JSON.stringify(["single", "silicon"]),
+             JSON.stringify(await page.evaluate(() => [document.getElementById("secondary_arrangement").value,
+                                                       document.getElementById("rectifier").value])),
+             "an earlier link's bridge of silicon diodes");
+
+  // A centre-tapped secondary for ETD 34 at 200 W, as page_view_test.cpp
+  // works it: each half's wire and turns, both halves in the window's share
+  // and the copper loss; the four results stay.
+  async function halvesState() {
+    return page.evaluate(() => Object.fromEntries(
+      ["secondary_halves", "secondary_half_wire_diameter", "secondary_half_wire_standard",
+       "secondary_half_wire_strands", "secondary_turns_total", "secondary_wire_diameter", "secondary_turns_wound",
+       "window_fill", "secondary_resistance", "secondary_copper_loss", "temperature_rise"]
+        .map((id) => {
+          const e = document.getElementById(id);
+          return [id, { ...e.dataset, hidden: e.hidden, text: e.textContent }];
+        })));
+  }
+  const etd34 = "#power=200&core_area=0%2C971&secondary_voltage=35&core_shape=standard&standard_core=ETD34";
+  const halves = {};
+  for (const arrangement of ["single", "centre_tap", "symmetric"]) {
+    await openLink(`${etd34}&secondary_arrangement=${arrangement}`);
+    halves[arrangement] = await halvesState();
+    const h = halves[arrangement];
+    checkEqual(JSON.stringify(["1.1444", "12"]),
+               JSON.stringify([h.secondary_wire_diameter.value, h.secondary_turns_wound.value]),
+               `${arrangement}: the results stay the calculator's`);
+  }
+  let h = halves.single;
+  checkEqual(JSON.stringify([true, "22.0", "0.0134585", "0.355963"]),
+             JSON.stringify([h.secondary_halves.hidden, h.window_fill.value, h.secondary_resistance.value,
+                             h.secondary_copper_loss.value]),
+             "a single winding: no halves, the share and the loss as before");
+  h = halves.centre_tap;
+  checkEqual(JSON.stringify([false, "0.962324", "1.000", "18", "3", "0.560", "3", "23", "24", "26.7",
+                             "0.0224308", "0.738903", "0.593272", "30"]),
+             JSON.stringify([h.secondary_halves.hidden, h.secondary_half_wire_diameter.value,
+                             h.secondary_half_wire_standard.value, h.secondary_half_wire_standard.awg,
+                             h.secondary_half_wire_strands.count, h.secondary_half_wire_strands.value,
+                             h.secondary_half_wire_strands.awgCount, h.secondary_half_wire_strands.awg,
+                             h.secondary_turns_total.value, h.window_fill.value, h.secondary_resistance.value,
+                             h.secondary_resistance.copper, h.secondary_copper_loss.value,
+                             h.temperature_rise.text.match(/\d+/)[0]]),
+             "a centre tap: each half's wire, strands and turns; the share, resistance, loss and rise");
+  checkEqual(JSON.stringify([`Średnica drutu każdej połówki: 0,962324${nbsp}mm`,
+                             `nawiń 2 × 12${nbsp}zw. z odczepem w środku (razem 24${nbsp}zw.)`]),
+             JSON.stringify([h.secondary_half_wire_diameter.text, h.secondary_turns_total.text]),
+             "a centre tap in words");
+  check(h.secondary_resistance.text.includes("każda połówka") && h.secondary_copper_loss.text.includes("obu połówek"),
+        `one half's resistance, both halves' loss (${h.secondary_resistance.text} ${h.secondary_copper_loss.text})`);
+  h = halves.symmetric;
+  checkEqual(JSON.stringify(["0.809215", "0.850", "20", "3", "2", "24", "22.4", "0.296636", "25"]),
+             JSON.stringify([h.secondary_half_wire_diameter.value, h.secondary_half_wire_standard.value,
+                             h.secondary_half_wire_standard.awg, h.secondary_half_wire_strands.count,
+                             h.secondary_half_wire_strands.awgCount, h.secondary_turns_total.value,
+                             h.window_fill.value, h.secondary_copper_loss.value,
+                             h.temperature_rise.text.match(/\d+/)[0]]),
+             "symmetric rails: each half's wire, strands and turns; the share, loss and rise");
+  await page.click("#language");
+  h = await halvesState();
+  check(h.secondary_turns_total.text === "wind 2 × 12 turns with a tap in the middle (24 turns in all)" &&
+        (await page.$eval("#secondary_halves_heading", (e) => e.textContent)).includes("±U"),
+        `symmetric rails in English (${h.secondary_turns_total.text})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, symmetric rails chosen");
+  check((await page.evaluate(() => location.hash)).includes("&secondary_arrangement=symmetric&"),
+        "the link carries the arrangement");
+  await page.select("#secondary_arrangement", "single");
+  check(!(await page.evaluate(() => location.hash)).includes("secondary_arrangement") &&
+        await page.$eval("#secondary_halves", (e) => e.hidden),
+        "a single winding again: no halves, and the link goes without it");
   await page.click("#language");
 
   // A datasheet's Ae typed as cm²: a warning, read with the field, and a
@@ -603,7 +689,7 @@ try {
   checkEqual(1, await page.evaluate(() => window.printed), "the print button prints");
 
   // Both aids open, with results, a warning and messages: axe finds nothing.
-  await openLink(`${eCore("3%2C5", "3")}&dc_output_voltage=12&rectifier=bridge_schottky`.replace("1%2C8", "97%2C1"));
+  await openLink(`${eCore("3%2C5", "3")}&dc_output_voltage=12&rectifier=schottky`.replace("1%2C8", "97%2C1"));
   checkEqual("", (await axeViolations()).join("; "), "axe, both aids open, a warning and a tight window");
   await typeInto("dc_output_voltage", "x");
   await typeInto("window_width", "");
@@ -628,7 +714,7 @@ try {
   // The printout: one A4 page with the answers, the results and the wires.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40` +
-                  "&inner_diameter=24&ring_height=16&rectifier=bridge_schottky&dc_output_voltage=10%2C8",
+                  "&inner_diameter=24&ring_height=16&rectifier=schottky&dc_output_voltage=10%2C8",
                   { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
   await page.focus("#ring_height");  // no focus ring on paper
@@ -649,20 +735,21 @@ try {
                         "napięcie wtórne: 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
                         "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12",
-                        "Napięcie stałe na wyjściu (V)", "10,8", "mostek z diod Schottky’ego",
+                        "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
                         "Napięcie uzwojenia wtórnego: 12 V", "Czy nie będzie się przegrzewał?",
                         "Przyrost temperatury: około 3 K"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
-                        "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa"]) {
+                        "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa",
+                        "jedno uzwojenie i mostek"]) {
       check(!printed.includes(text), `the printout leaves out "${text}"`);
     }
   }
   // A standard core on paper: its name and its figures, on one page.
   await page.goto("about:blank");
-  await page.goto(`${pageUrl}#power=200&core_area=0%2C972585&secondary_voltage=35&core_shape=standard` +
-                  "&standard_core=ETD+34%2F17%2F11&lang=en", { waitUntil: "load" });
+  await page.goto(`${pageUrl}#power=200&core_area=0%2C972585&secondary_voltage=35&secondary_arrangement=symmetric` +
+                  "&core_shape=standard&standard_core=ETD+34%2F17%2F11&lang=en", { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
   const standardPdf = screenshotPath.replace(/\.png$/, "-standard.pdf");
   writeFileSync(standardPdf, await page.pdf({ format: "A4" }));
@@ -673,7 +760,9 @@ try {
                         "Bobbin winding area: 121.2 mm²", "Effective magnetic path length (le): 80.1 mm",
                         "Effective core volume (Ve): 7788 mm³", "Mean length of a turn: 60.9 mm",
                         "of the bobbin's winding area (121.2 mm²)", "Will it run cool?",
-                        "Temperature rise: about 26 K", "it will run cool"]) {
+                        "Temperature rise: about 25 K", "it will run cool",
+                        "centre tap and a bridge: ±U", "Wire diameter of each half: 0.809215 mm",
+                        "wind 2 × 12 turns with a tap in the middle (24 turns in all)"]) {
       check(sheet.replace(/\s+/g, " ").includes(text), `a standard core's printout holds "${text}"`);
     }
   } catch (error) {

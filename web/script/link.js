@@ -1,9 +1,10 @@
 // The page's address as a link to share, the language, and printing.
 //
-// The address carries the answers as typed, each aid's choice and fields
-// when any of them is typed (the core's shape and its dimensions, the DC
-// output and its rectifier), and the language:
-// #power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40&…&lang=en.
+// The address carries the answers as typed, the secondary's arrangement
+// when it is not a single winding, each aid's choice and fields when any of
+// them is typed (the core's shape and its dimensions, the DC output and its
+// rectifier's diodes), and the language:
+// #power=100&core_area=10&secondary_voltage=12&secondary_arrangement=symmetric&core_shape=ring&…&lang=en.
 // It is kept up to date without new history entries, so the address is
 // always a link to share. Of an answer too long for the calculator it keeps
 // only what shows that it is too long: an address of a megabyte would slow
@@ -12,6 +13,7 @@ function writeLink() {
   const link = new URLSearchParams();
   const typed = (id) => (calculator ? calculator.kept(byId(id).value) : byId(id).value);
   fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").forEach((id) => link.set(id, typed(id)));
+  choiceIds.filter((id) => !aidOf(id) && byId(id).selectedIndex > 0).forEach((id) => link.set(id, byId(id).value));
   aids.forEach((aid) => {
     // Only the fields the aid uses now (a dimension of the chosen shape).
     const filled = fieldIds.filter((id) => aidOf(id) === aid && byId(id).value !== "" &&
@@ -49,18 +51,35 @@ function readLink() {
     byId(id).value = link.get(id);
     touched.add(id);
   });
+  // Earlier links named the rectifier's circuit with its diodes
+  // ("centre_tap_silicon"): the diodes, and a centre tap as the arrangement
+  // unless the link names one.
+  const [, circuit, diodes] = /^(bridge|centre_tap)_(\w+)$/.exec(link.get("rectifier") || "") || [];
+  if (diodes) {
+    link.set("rectifier", diodes);
+    if (circuit === "centre_tap" && !link.has("secondary_arrangement")) {
+      link.set("secondary_arrangement", "centre_tap");
+    }
+  }
+  const choose = (id, value) => {
+    const select = byId(id);
+    select.value = value;
+    if (select.selectedIndex < 0) {
+      select.selectedIndex = 0;
+    }
+  };
+  // The answers' own choices: a link without one has the first (a single
+  // secondary winding).
+  if (location.hash.length > 1) {
+    choiceIds.filter((id) => !aidOf(id)).forEach((id) => choose(id, link.get(id)));
+  }
   // An aid the link speaks of opens; its choices take the link's values
   // (the first option for one it does not name, or names wrongly).
   aids.forEach((aid) => {
     const ids = [...fieldIds, ...choiceIds].filter((id) => aidOf(id) === aid);
     if (ids.some((id) => link.has(id))) {
-      choiceIds.filter((id) => aidOf(id) === aid && id !== "standard_core").forEach((id) => {
-        const select = byId(id);
-        select.value = link.get(id);
-        if (select.selectedIndex < 0) {
-          select.selectedIndex = 0;
-        }
-      });
+      choiceIds.filter((id) => aidOf(id) === aid && id !== "standard_core")
+        .forEach((id) => choose(id, link.get(id)));
       if (link.has("standard_core")) {
         // As if typed: the module finds it, or it gets its message.
         byId("standard_core_name").value = link.get("standard_core");

@@ -1,6 +1,7 @@
 // The results: the four numbers with their notes, the standard wire and the
-// strands under each diameter, the whole turns to wind, the windings'
-// share of the core's window, and whether it will run cool. Every number
+// strands under each diameter, the whole turns to wind, a centre-tapped
+// secondary's halves, the windings' share of the core's window, and whether
+// it will run cool. Every number
 // comes from the view as text, in the page's notation already; this only
 // puts it into words.
 const nbsp = "\u00a0";
@@ -100,6 +101,36 @@ function showPlan(plan) {
   voltage.hidden = false;
 }
 
+// A centre-tapped secondary: the wire of each half (data-value in mm), its
+// standard wire and strands, and the turns of both halves (data-value 2 × N₂).
+function showHalves(halves) {
+  const ids = ["secondary_half_wire_diameter", "secondary_turns_total"];
+  hideAll(ids);
+  byId("secondary_halves").hidden = !halves;
+  if (!halves) {
+    hideAll(["secondary_half_wire_standard", "secondary_half_wire_strands"]);
+    return;
+  }
+  byId("secondary_halves_heading").textContent = words()[`secondary_halves_heading_${halves.arrangement}`];
+  const diameter = halves.secondary_half_wire_diameter;
+  const element = byId("secondary_half_wire_diameter");
+  element.dataset.value = diameter.value;
+  element.textContent = fillIn(words().secondary_half_wire_diameter, { diameter: diameter.text }) +
+    (diameter.outside_range ? ` (${words().outside_range})` : "");
+  element.hidden = false;
+  showWire("secondary_half_wire_standard", halves.secondary_half_wire_standard);
+  showStrands("secondary_half_wire_strands", halves.secondary_half_wire_strands);
+  const turns = halves.secondary_turns_total;
+  if (turns !== null) {
+    const total = byId("secondary_turns_total");
+    total.dataset.value = String(turns);
+    total.textContent = fillIn(turns === 2 ? words().secondary_turns_total_one : words().secondary_turns_total,
+                               { turns: turns / 2, total: turns });
+    total.hidden = false;
+  }
+  byId("secondary_halves_source").textContent = words()[`secondary_halves_source_${halves.arrangement}`];
+}
+
 // The windings' share of the window, its verdict (data-fits: yes, tight or
 // no), and a word when the core typed is not the one measured.
 function showFill(fill, view) {
@@ -149,14 +180,16 @@ function showHeating(view) {
     byId("heating_needs_core").hidden = false;
     return;
   }
+  // A centre-tapped secondary: one half's resistance, both halves' loss.
+  const halves = (side) => (side === "secondary" && view.halves ? "_halves" : "");
   ["primary", "secondary"].forEach((side) => {
     const resistance = heat[`${side}_resistance`];
     show(`${side}_resistance`, resistance.value,
-         fillIn(words()[`${side}_resistance`], { resistance: resistance.text }),
+         fillIn(words()[`${side}_resistance${halves(side)}`], { resistance: resistance.text }),
          { mlt: heat.mean_turn_length.value, copper: heat[`${side}_copper`].value });
     const loss = heat[`${side}_copper_loss`];
     show(`${side}_copper_loss`, loss.value,
-         fillIn(words().copper_loss, { loss: loss.text, current: heat[`${side}_current`].text }));
+         fillIn(words()[`copper_loss${halves(side)}`], { loss: loss.text, current: heat[`${side}_current`].text }));
   });
   show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
        { k: heat.k, alpha: heat.alpha, beta: heat.beta });
@@ -181,6 +214,7 @@ function showResults(view, messageShown) {
     byId("results_status").textContent = words()[messageShown ? "correct" : "waiting"];
     showNumbers(Object.fromEntries(resultIds.map((id) => [id, null])));
     hideAll([...wireIds, ...strandIds, "primary_turns_wound", "secondary_turns_wound", "wound_voltage"]);
+    showHalves(null);
     showFill(null, view);
     showHeating(view);
     return;
@@ -190,6 +224,7 @@ function showResults(view, messageShown) {
   Object.entries(view.wires).forEach(([id, wire]) => showWire(id, wire));
   Object.entries(view.strands).forEach(([id, strands]) => showStrands(id, strands));
   showPlan(view.plan);
+  showHalves(view.halves);
   showFill(view.window_fill, view);
   showHeating(view);
 }

@@ -1,6 +1,7 @@
-// The secondary voltage from a DC output: the DC voltage and the rectifier
-// chosen give the winding's voltage, with a button that puts it into the
-// secondary voltage's field.
+// The secondary voltage from a DC output: the DC voltage, the rectifier's
+// diodes and the secondary's arrangement give the winding's voltage (a
+// half's when centre-tapped), with a button that puts it into the secondary
+// voltage's field.
 function showVoltageAid(aid) {
   const element = byId("secondary_voltage_from_output");
   byId("voltage_help").classList.toggle("measured", Boolean(aid));
@@ -11,6 +12,6 @@ function showVoltageAid(aid) {
     return;
   }
   element.dataset.value = aid.secondary_voltage_from_output.value;
-  element.textContent = fillIn(words().secondary_voltage_from_output,
+  element.textContent = fillIn(words()[`secondary_voltage_from_output_${aid.arrangement}`],
                                { voltage: aid.secondary_voltage_from_output.text });
 }
