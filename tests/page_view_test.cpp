@@ -447,6 +447,72 @@ TEST(PageView, CentreTappedSecondary) {
     EXPECT_FALSE(compute_view(input).halves);
 }
 
+// The switching frequency: read as the answers are, from 10 to 500 kHz.
+// ETD 34 at 200 W, 0,971 cm2, 35 V at 100 kHz as switching_frequency_test.cpp
+// works it: 41 and 9 turns, 160 x 9 / 41 = 35.122 V; strands of 0.400 mm,
+// 2 for 0.535245 mm (0.2865 / 0.16) and 9 for 1.1444 mm (1.3097 / 0.16).
+// Its heating worked by hand as in heating_test.cpp, with the strands'
+// copper (0.251327 and 1.130973 mm2): P_cu 0.285 W + 0.291 W, B 0.100475 T,
+// P_core 0.630 W, dT 17.4951 x 1.206 = 21.1 K.
+TEST(PageView, SwitchingFrequency) {
+    const struct {
+        const char* typed;
+        field_problem problem;
+    } fields[] = {
+        {"100", field_problem::none},           {"10", field_problem::none},
+        {"500", field_problem::none},           {"9,99", field_problem::out_of_range},
+        {"500,1", field_problem::out_of_range}, {"100 kHz", field_problem::extra_characters},
+        {"-50", field_problem::not_positive},   {"", field_problem::empty},
+    };
+    for (const auto& c : fields) {
+        SCOPED_TRACE(c.typed);
+        page_input input = input_of(worked_example);
+        input[page_field::switching_frequency] = c.typed;
+        const page_view view = compute_view(input);
+        EXPECT_TRUE(view.uses(page_field::switching_frequency));
+        EXPECT_EQ(c.problem, view.problem(page_field::switching_frequency));
+        EXPECT_EQ(c.problem == field_problem::none, view.frequency_known);
+        // The calculator's results stay as they are.
+        EXPECT_STREQ("5.3", view.primary_turns.number.value.c_str());
+    }
+
+    page_input input = input_of({{page_field::power, "200"},
+                                 {page_field::core_area, "0,971"},
+                                 {page_field::secondary_voltage, "35"},
+                                 {page_field::switching_frequency, "100"}},
+                                core_shape::standard);
+    input.standard_core = "ETD34";
+    page_view view = compute_view(input);
+    ASSERT_TRUE(view.frequency_known);
+    const frequency_view& at = view.frequency;
+    expect_shown("0.106066", "0,106", at.flux_density);
+    expect_shown("38.8387", "38,8387", at.primary_turns.number);
+    EXPECT_EQ(41U, at.primary_turns_wound);
+    EXPECT_EQ(9U, at.secondary_turns_wound);
+    expect_shown("35.122", "35,122", at.wound_voltage);
+    EXPECT_STREQ("+0,3", at.voltage_difference.c_str());
+    expect_shown("0.209027", "0,209", at.skin_depth);
+    EXPECT_STREQ("0.400", at.strand.c_str());
+    EXPECT_STREQ("0,400", at.strand_text.c_str());
+    EXPECT_EQ(2U, at.primary_strands);
+    EXPECT_EQ(9U, at.secondary_strands);
+    ASSERT_TRUE(at.heat_known);
+    EXPECT_STREQ("0,285", at.primary_copper_loss.text.c_str());
+    EXPECT_STREQ("0,291", at.secondary_copper_loss.text.c_str());
+    EXPECT_STREQ("0,63", at.core_loss.text.c_str());
+    EXPECT_STREQ("21", at.temperature_rise.text.c_str());
+    EXPECT_EQ(heat_verdict::cool, at.heat);
+    EXPECT_EQ(55U, view.primary_turns_wound);  // at 50 kHz, as before
+    EXPECT_STREQ("26", view.temperature_rise.text.c_str());
+
+    // Symmetric rails: the strands of one half's wire, 0.809215 mm: 5
+    // (0.6548 / 0.16); the turns of one half.
+    input.arrangement = secondary_arrangement::symmetric;
+    view = compute_view(input);
+    EXPECT_EQ(5U, view.frequency.secondary_strands);
+    EXPECT_EQ(9U, view.frequency.secondary_turns_wound);
+}
+
 // U = U_out + n x V_f, worked by hand: a single winding's bridge has two
 // diodes in the current's path, a centre tap one (also with a bridge for
 // +U and -U); 0.6 V a Schottky diode, 1.0 V silicon.

@@ -119,6 +119,36 @@ TEST(StandardWire, ThinStrandsInParallel) {
     }
 }
 
+// The strand for a frequency: the largest size at or below twice the skin
+// depth, and how many of it reach a diameter (ceil(d^2 / s^2) by hand).
+TEST(StandardWire, WiresOfAGivenSize) {
+    const struct {
+        double limit_mm;
+        int size;
+    } sizes[] = {{0.418053, 400}, {0.591216, 560}, {0.4, 400}, {0.019, 0}, {7.0, 5000}};
+    for (const auto& c : sizes) {
+        EXPECT_EQ(c.size, metric_size_at_most(c.limit_mm)) << c.limit_mm;
+    }
+    const struct {
+        float diameter_mm;
+        int size;
+        std::uint32_t count;
+    } counts[] = {
+        {1.382F, 400, 12},                                       // 1.909924 / 0.16 = 11.94
+        {0.378475F, 400, 1},                                     // thinner than the strand
+        {0.4F, 400, 1},                                          // the strand itself
+        {0.400001F, 400, 2},                                     // one digit above it
+        {6.18048F, 280, 488},                                    // 38.198333 / 0.0784 = 487.2
+        {28.0F, 280, 10000},                                     // exactly 10 000
+        {28.0001F, 280, 0},                                      // too many
+        {0.0F, 400, 0},       {infinity, 400, 0}, {1.0F, 0, 0},  // no strand
+    };
+    for (const auto& c : counts) {
+        EXPECT_EQ(c.count, wires_of_size(c.diameter_mm, c.size))
+            << c.diameter_mm << " of " << c.size;
+    }
+}
+
 TEST(StandardWire, SizesWrittenAsInWireTables) {
     EXPECT_STREQ("0.020", metric_size_text(20).c_str());
     EXPECT_STREQ("1.060", metric_size_text(1060).c_str());

@@ -31,6 +31,7 @@ const char* const ring_example_json =
     R"("core_area":{"problem":"none","used":true},)"
     R"("secondary_voltage":{"problem":"none","used":true},)"
     R"("dc_output_voltage":{"problem":"empty","used":true},)"
+    R"("switching_frequency":{"problem":"empty","used":true},)"
     R"("leg_width":{"problem":"none","used":false},)"
     R"("core_depth":{"problem":"none","used":false},)"
     R"("window_width":{"problem":"none","used":false},)"
@@ -78,7 +79,7 @@ const char* const ring_example_json =
     R"("k":"14.6322","alpha":"1.24593","beta":"2.49185",)"
     R"("thermal_resistance":{"value":"13.8147","text":"13,8"},"rth_source":"estimate",)"
     R"("temperature_rise":{"value":"13.9994","text":"14"},"verdict":"cool"},)"
-    R"("voltage_aid":null,"core_area_warning":null})";
+    R"("frequency":null,"voltage_aid":null,"core_area_warning":null})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
     char text[16384];
@@ -96,7 +97,7 @@ TEST(ViewJson, NothingKnownIsNull) {
         std::string::npos,
         json.find(R"("results":null,"wires":null,"strands":null,"halves":null,"plan":null,)"
                   R"("standard_core":null,"core":null,"window_fill":null,"flux_density":null,)"
-                  R"("heating":null,"voltage_aid":null,)"
+                  R"("heating":null,"frequency":null,"voltage_aid":null,)"
                   R"("core_area_warning":null})"));
 }
 

@@ -62,8 +62,9 @@ heat_estimate estimate_heat(const heat_input& input) {
     heat_estimate heat;
     const double area_m2 = input.core_area_cm2 / 10000.0;
     heat.flux_density_t =
-        primary_volts / (4.0 * design_frequency_hz * input.primary_turns * area_m2);
-    heat.flux_known = input.primary_turns != 0 && usable(area_m2) && usable(heat.flux_density_t);
+        primary_volts / (4.0 * input.frequency_hz * input.primary_turns * area_m2);
+    heat.flux_known = input.primary_turns != 0 && usable(area_m2) && usable(input.frequency_hz) &&
+                      usable(heat.flux_density_t);
 
     if (input.primary_turns != 0 && input.secondary_turns != 0 && usable(input.mean_turn_mm) &&
         usable(input.primary_copper_mm2) && usable(input.secondary_copper_mm2) &&
@@ -87,7 +88,7 @@ heat_estimate estimate_heat(const heat_input& input) {
 
     if (heat.flux_known && usable(input.volume_mm3)) {
         heat.core_loss_w =
-            core_loss_density(power_ferrite_law(), design_frequency_hz, heat.flux_density_t) *
+            core_loss_density(power_ferrite_law(), input.frequency_hz, heat.flux_density_t) *
             (input.volume_mm3 * 1e-9);
         heat.core_known = usable(heat.core_loss_w);
     }

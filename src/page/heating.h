@@ -12,9 +12,10 @@
 //            I2 = 0.9 P / U; for a centre-tapped secondary, R and I2 of one
 //            half (I2 the half's RMS current, secondary_arrangement.h) and
 //            P_cu2 = 2 * I2^2 * R2 for both halves
-//   B      = 160 / (4 * 50 000 * N1 * A): the peak flux density of the
-//            160 V square wave at 50 kHz, A the typed cross-section in m2
-//   P_core = k * f^alpha * B^beta * Ve at f = 50 000 Hz
+//   B      = 160 / (4 * f * N1 * A): the peak flux density of the 160 V
+//            square wave at f = 50 kHz (or the builder's frequency, when the
+//            turns are for it), A the typed cross-section in m2
+//   P_core = k * f^alpha * B^beta * Ve
 //   dT     = R_th * (P_cu1 + P_cu2 + P_core)   (thermal_resistance.h)
 //
 // The Steinmetz law is for a power ferrite of the 3C90 / N87 class at
@@ -70,6 +71,7 @@ struct heat_input {
     double volume_mm3 = 0.0;                // Ve
     double maker_thermal_resistance = 0.0;  // K/W; 0: estimated from Ve
     secondary_arrangement arrangement = secondary_arrangement::single;
+    double frequency_hz = design_frequency_hz;  // f of B and of the core's loss
 };
 
 enum class heat_verdict { cool, warm, hot };

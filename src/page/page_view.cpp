@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "answer_check.h"
+#include "switching_frequency.h"
 #include "thermal_resistance.h"
 #include "turns_plan.h"
 #include "winding_formulas.h"
@@ -15,9 +16,20 @@ namespace {
 
 // In the order of page_field.
 constexpr const char* field_names[] = {
-    "power",          "core_area",      "secondary_voltage", "dc_output_voltage", "leg_width",
-    "core_depth",     "window_width",   "window_height",     "leg_diameter",      "hole_diameter",
-    "outer_diameter", "inner_diameter", "ring_height",
+    "power",
+    "core_area",
+    "secondary_voltage",
+    "dc_output_voltage",
+    "switching_frequency",
+    "leg_width",
+    "core_depth",
+    "window_width",
+    "window_height",
+    "leg_diameter",
+    "hole_diameter",
+    "outer_diameter",
+    "inner_diameter",
+    "ring_height",
 };
 static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
@@ -28,11 +40,11 @@ static_assert(std::size(shape_names) == static_cast<std::size_t>(core_shape::sta
 
 // In the order of field_problem.
 constexpr const char* problem_names[] = {
-    "none",         "empty",     "not_a_number", "extra_characters",      "not_positive",
-    "too_large",    "too_small", "too_long",     "inner_not_below_outer", "hole_not_below_leg",
-    "unknown_core",
+    "none",         "empty",        "not_a_number", "extra_characters",      "not_positive",
+    "too_large",    "too_small",    "too_long",     "inner_not_below_outer", "hole_not_below_leg",
+    "unknown_core", "out_of_range",
 };
-static_assert(std::size(problem_names) == static_cast<std::size_t>(field_problem::unknown_core) + 1,
+static_assert(std::size(problem_names) == static_cast<std::size_t>(field_problem::out_of_range) + 1,
               "a name for every problem");
 
 // The dimensions each shape is measured by.
@@ -105,6 +117,16 @@ shown_number show_significant(double value, char decimal_mark) {
             readable_number(three_digits_text(value).c_str(), decimal_mark)};
 }
 
+// The rise: its value, and whole kelvins for people (the verdict's).
+shown_number show_rise(double rise_k, char decimal_mark) {
+    shown_number shown = show_significant(rise_k, decimal_mark);
+    std::uint32_t kelvins = 0;
+    if (whole_kelvins(rise_k, kelvins)) {
+        shown.text = readable_number(whole_number_text(kelvins).c_str(), decimal_mark);
+    }
+    return shown;
+}
+
 result_view show_result(float value, char decimal_mark) {
     return {show(value, decimal_mark), std::isinf(value) || value == 0.0F};
 }
@@ -134,6 +156,82 @@ strands_view show_strands(const wire_strands& strands, char decimal_mark) {
     view.size_shown = readable_number(view.size.c_str(), decimal_mark);
     view.awg_count = strands.awg_count;
     view.awg = awg_text(strand_gauge);
+    return view;
+}
+
+// The voltage the whole turns give, and its difference from U in percent.
+void show_plan_voltage(const turns_plan& plan, char decimal_mark, shown_number& voltage,
+                       readable_text& difference) {
+    voltage =
+        show(format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
+             decimal_mark);
+    difference = signed_readable(tenths_text(plan.difference_tenths).c_str(), decimal_mark);
+}
+
+// The figures of an estimate the page shows, all as floats can show them.
+bool heat_shown(const heat_estimate& heat, const heat_input& input) {
+    const double figures[] = {
+        heat.primary_resistance_ohm,
+        heat.secondary_resistance_ohm,
+        heat.primary_current_a,
+        heat.secondary_current_a,
+        heat.primary_copper_loss_w,
+        heat.secondary_copper_loss_w,
+        heat.core_loss_w,
+        heat.thermal_resistance,
+        heat.temperature_rise_k,
+        input.primary_copper_mm2,
+        input.secondary_copper_mm2,
+    };
+    return heat.flux_known && shown_as_float(heat.flux_density_t) && heat.rise_known &&
+           std::all_of(std::begin(figures), std::end(figures), shown_as_float);
+}
+
+// At the switching frequency typed (kHz, usable): B_f, the counts at f and
+// their whole turns, the strand for f and each winding's count of it (the
+// diameters: the primary's and one secondary winding's), and the heating
+// at f with those turns and strands, the rest as `heat_in` has it.
+frequency_view show_frequency(float frequency_khz, float core_area_cm2, float secondary_voltage_v,
+                              float primary_diameter, float secondary_diameter, heat_input heat_in,
+                              char decimal_mark) {
+    frequency_view view;
+    const double frequency_hz = static_cast<double>(frequency_khz) * 1000.0;
+    view.frequency = show(frequency_khz, decimal_mark);
+    view.flux_density = show_significant(frequency_flux_density(frequency_hz), decimal_mark);
+    const frequency_counts counts = counts_at(frequency_hz, core_area_cm2, secondary_voltage_v);
+    view.primary_turns = show_result(counts.primary_turns, decimal_mark);
+    view.secondary_turns = show_result(counts.secondary_turns, decimal_mark);
+    const turns_plan plan =
+        plan_turns(counts.primary_turns, counts.secondary_turns, secondary_voltage_v);
+    if (plan.planned) {
+        view.planned = true;
+        view.primary_turns_wound = plan.primary_turns;
+        view.secondary_turns_wound = plan.secondary_turns;
+        show_plan_voltage(plan, decimal_mark, view.wound_voltage, view.voltage_difference);
+    }
+    view.skin_depth = show_significant(skin_depth_mm(frequency_hz), decimal_mark);
+    const int strand = frequency_strand_micrometres(frequency_hz);
+    view.strand = metric_size_text(strand);
+    view.strand_text = readable_number(view.strand.c_str(), decimal_mark);
+    view.primary_strands = wires_of_size(primary_diameter, strand);
+    view.secondary_strands = wires_of_size(secondary_diameter, strand);
+
+    heat_in.frequency_hz = frequency_hz;
+    heat_in.primary_turns = plan.planned ? plan.primary_turns : 0;
+    heat_in.secondary_turns = plan.planned ? plan.secondary_turns : 0;
+    heat_in.primary_copper_mm2 = copper_area_mm2(wire_choice{strand, view.primary_strands, false});
+    heat_in.secondary_copper_mm2 =
+        copper_area_mm2(wire_choice{strand, view.secondary_strands, false});
+    const heat_estimate heat = estimate_heat(heat_in);
+    if (heat_shown(heat, heat_in)) {
+        view.heat_known = true;
+        view.primary_copper_loss = show_significant(heat.primary_copper_loss_w, decimal_mark);
+        view.secondary_copper_loss = show_significant(heat.secondary_copper_loss_w, decimal_mark);
+        view.core_loss = show_significant(heat.core_loss_w, decimal_mark);
+        view.thermal_resistance = show_significant(heat.thermal_resistance, decimal_mark);
+        view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
+        view.heat = heat.verdict;
+    }
     return view;
 }
 
@@ -296,6 +394,16 @@ page_view compute_view(const page_input& input) {
         }
     }
 
+    // The switching frequency, in kHz, within the range the page takes.
+    float frequency_khz = 0.0F;
+    const std::size_t frequency_field = index_of(page_field::switching_frequency);
+    view.used[frequency_field] = true;
+    view.problems[frequency_field] = check_field(input.fields[frequency_field], frequency_khz);
+    if (view.problems[frequency_field] == field_problem::none &&
+        (frequency_khz < lowest_switching_khz || frequency_khz > highest_switching_khz)) {
+        view.problems[frequency_field] = field_problem::out_of_range;
+    }
+
     float answers[3] = {};
     bool answered = true;
     for (const page_field field :
@@ -355,11 +463,7 @@ page_view compute_view(const page_input& input) {
         view.planned = true;
         view.primary_turns_wound = plan.primary_turns;
         view.secondary_turns_wound = plan.secondary_turns;
-        view.wound_voltage = show(
-            format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
-            decimal_mark);
-        view.voltage_difference =
-            signed_readable(tenths_text(plan.difference_tenths).c_str(), decimal_mark);
+        show_plan_voltage(plan, decimal_mark, view.wound_voltage, view.voltage_difference);
         view.secondary_turns_total = secondary_count * plan.secondary_turns;
     }
 
@@ -394,21 +498,7 @@ page_view compute_view(const page_input& input) {
         view.flux_known = true;
         view.flux_density = show_significant(heat.flux_density_t, decimal_mark);
     }
-    const double shown_figures[] = {
-        heat.primary_resistance_ohm,
-        heat.secondary_resistance_ohm,
-        heat.primary_current_a,
-        heat.secondary_current_a,
-        heat.primary_copper_loss_w,
-        heat.secondary_copper_loss_w,
-        heat.core_loss_w,
-        heat.thermal_resistance,
-        heat.temperature_rise_k,
-        heat_in.primary_copper_mm2,
-        heat_in.secondary_copper_mm2,
-    };
-    if (view.flux_known && heat.rise_known &&
-        std::all_of(std::begin(shown_figures), std::end(shown_figures), shown_as_float)) {
+    if (heat_shown(heat, heat_in)) {
         view.heat_known = true;
         const auto significant = [decimal_mark](double value) {
             return show_significant(value, decimal_mark);
@@ -429,13 +519,15 @@ page_view compute_view(const page_input& input) {
         view.steinmetz_beta = format_number(static_cast<float>(law.beta), console_exponent_digits);
         view.thermal_resistance = significant(heat.thermal_resistance);
         view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
-        view.temperature_rise = significant(heat.temperature_rise_k);
-        std::uint32_t kelvins = 0;
-        if (whole_kelvins(heat.temperature_rise_k, kelvins)) {
-            view.temperature_rise.text =
-                readable_number(whole_number_text(kelvins).c_str(), decimal_mark);
-        }
+        view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
         view.heat = heat.verdict;
+    }
+
+    if (view.problem(page_field::switching_frequency) == field_problem::none) {
+        view.frequency_known = true;
+        view.frequency = show_frequency(
+            frequency_khz, typed_core_area, answers[index_of(page_field::secondary_voltage)],
+            result.primary_wire_diameter, winding_diameter, heat_in, decimal_mark);
     }
     return view;
 }

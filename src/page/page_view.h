@@ -33,17 +33,19 @@
 #include "secondary_arrangement.h"
 #include "standard_cores.h"
 #include "standard_wire.h"
+#include "turns_plan.h"
 #include "window_fill.h"
 
 // The page's fields. Their names (page_field_name) are the element ids on
 // the page and the keys of its links. The three answers, the DC output of
-// the voltage aid, and the core's dimensions (the hole optional: empty is no
-// hole).
+// the voltage aid, the switching frequency (kHz) of the frequency aid, and
+// the core's dimensions (the hole optional: empty is no hole).
 enum class page_field {
     power,
     core_area,
     secondary_voltage,
     dc_output_voltage,
+    switching_frequency,
     leg_width,
     core_depth,
     window_width,
@@ -54,7 +56,7 @@ enum class page_field {
     inner_diameter,
     ring_height,
 };
-constexpr std::size_t page_field_count = 13;
+constexpr std::size_t page_field_count = 14;
 
 const char* page_field_name(page_field field);
 bool find_page_field(std::string_view name, page_field& field);
@@ -101,6 +103,7 @@ enum class field_problem {
     inner_not_below_outer,  // a ring's inner diameter, not below the outer
     hole_not_below_leg,     // a hole not below the diameter of its leg
     unknown_core,           // a standard core's name not in the table
+    out_of_range,           // a switching frequency outside 10 to 500 kHz
 };
 const char* field_problem_name(field_problem problem);
 
@@ -133,6 +136,34 @@ struct strands_view {
     readable_text size_shown{};  // "0,560"
     std::uint32_t awg_count = 0;
     size_text awg{};  // "23"
+};
+
+// At the builder's own switching frequency (switching_frequency.h).
+struct frequency_view {
+    shown_number frequency;     // kHz, as typed
+    shown_number flux_density;  // B_f in T, three significant digits
+    result_view primary_turns;  // the computed counts at f
+    result_view secondary_turns;
+    // Their whole turns (the secondary's of one half when centre-tapped).
+    bool planned = false;
+    std::uint32_t primary_turns_wound = 0;
+    std::uint32_t secondary_turns_wound = 0;
+    shown_number wound_voltage;
+    readable_text voltage_difference{};
+    // The strand for f and how many of it each winding needs (each half).
+    shown_number skin_depth;  // mm, three significant digits
+    size_text strand{};       // "0.400"
+    readable_text strand_text{};
+    std::uint32_t primary_strands = 0;
+    std::uint32_t secondary_strands = 0;
+    // The heating at f and the whole turns' B, with the strands' copper.
+    bool heat_known = false;
+    shown_number primary_copper_loss;  // W
+    shown_number secondary_copper_loss;
+    shown_number core_loss;
+    shown_number thermal_resistance;  // K/W
+    shown_number temperature_rise;    // K, whole kelvins in the text
+    heat_verdict heat = heat_verdict::hot;
 };
 
 struct page_view {
@@ -228,6 +259,10 @@ struct page_view {
     bool thermal_resistance_from_maker = false;
     shown_number temperature_rise;  // K
     heat_verdict heat = heat_verdict::hot;
+
+    // At the switching frequency typed (answered, the frequency usable).
+    bool frequency_known = false;
+    frequency_view frequency;
 
     // The core's cross-section as typed (when usable): "97,1" cm2.
     shown_number core_area_typed;

@@ -69,9 +69,9 @@ bool equal_to(micrometres diameter, int size) {
 std::uint64_t wires_in_parallel(micrometres diameter, int size) {
     constexpr std::uint64_t limit = 100000000;  // 100 m in micrometres
     // A fraction of a micrometre has at most six digits in all (numerator
-    // below 10^6, scale at most 2 above the smallest size it meets, 0.560 mm);
-    // whole micrometres are at most 10^8 here. Either way the square stays
-    // below 2^64.
+    // below 10^6, scale at most 4 above the smallest size, 0.020 mm); whole
+    // micrometres are at most 10^8 here. Either way the square and the unit
+    // stay below 2^64.
     if (diameter.scale == 0 && diameter.numerator > limit) {
         return 0;
     }
@@ -146,6 +146,29 @@ wire_strands choose_strands(float diameter_mm) {
     // AWG 23 is the thicker strand: never more of it than of 0.560 mm.
     return {static_cast<std::uint32_t>(metric),
             static_cast<std::uint32_t>(wires_in_parallel(diameter, strand_awg_micrometres))};
+}
+
+int metric_size_at_most(double diameter_mm) {
+    int found = 0;
+    for (const int size : metric_sizes) {
+        if (size / 1000.0 <= diameter_mm) {
+            found = size;
+        }
+    }
+    return found;
+}
+
+std::uint32_t wires_of_size(float diameter_mm, int size_micrometres) {
+    micrometres diameter;
+    if (size_micrometres <= 0 || !read_micrometres(diameter_mm, diameter)) {
+        return 0;
+    }
+    if (at_most(diameter, size_micrometres)) {
+        return 1;
+    }
+    constexpr std::uint64_t most_wires = 10000;
+    const std::uint64_t count = wires_in_parallel(diameter, size_micrometres);
+    return count == 0 || count > most_wires ? 0 : static_cast<std::uint32_t>(count);
 }
 
 size_text metric_size_text(int micrometres_value) {

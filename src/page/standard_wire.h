@@ -67,6 +67,17 @@ struct wire_strands {
 
 wire_strands choose_strands(float diameter_mm);
 
+// The largest metric size (micrometres) at or below a diameter in mm, in
+// double: 0.418 -> 400, 0.5912 -> 560; 0 below 0.020 mm and for no number.
+int metric_size_at_most(double diameter_mm);
+
+// How many wires of a metric size (micrometres) reach a diameter's
+// cross-section: ceil(d^2 / size^2) with d as printed (exactly, in
+// integers), 1 at or below the size. 0 for no diameter (0, -1, inf, nan),
+// no size, and above 10 000 wires.
+//   1.382 of 400 -> 12 (1.90992 / 0.16)     0.378475 of 400 -> 1
+std::uint32_t wires_of_size(float diameter_mm, int size_micrometres);
+
 // The copper cross-section in mm2 of a suggestion (count wires of the
 // size: a metric wire_choice) and of the metric strands; 0 for none.
 // In double, pi in full: 0.400 mm -> 0.125664, 7 strands -> 1.72411.

@@ -337,6 +337,59 @@ void write_heating(json_writer& json, const page_view& view) {
     json.end_object();
 }
 
+// At the switching frequency typed: its figures under the ids of the
+// elements they go into.
+void write_frequency(json_writer& json, const page_view& view) {
+    json.key("frequency");
+    if (!view.frequency_known) {
+        json.null();
+        return;
+    }
+    const frequency_view& frequency = view.frequency;
+    json.begin_object();
+    json.member("switching_frequency", frequency.frequency);
+    json.member("frequency_flux_density", frequency.flux_density);
+    write_result(json, "primary_turns", frequency.primary_turns);
+    write_result(json, "secondary_turns", frequency.secondary_turns);
+    json.key("plan");
+    if (!frequency.planned) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.key("frequency_primary_turns");
+        json.value(frequency.primary_turns_wound);
+        json.key("frequency_secondary_turns");
+        json.value(frequency.secondary_turns_wound);
+        json.member("wound_voltage", frequency.wound_voltage);
+        json.member("difference", frequency.voltage_difference.c_str());
+        json.end_object();
+    }
+    json.member("skin_depth", frequency.skin_depth);
+    json.key("frequency_strand");
+    json.begin_object();
+    json.member("value", frequency.strand.c_str());
+    json.member("text", frequency.strand_text.c_str());
+    json.key("primary_count");
+    json.value(frequency.primary_strands);
+    json.key("secondary_count");
+    json.value(frequency.secondary_strands);
+    json.end_object();
+    json.key("heating");
+    if (!frequency.heat_known) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("primary_copper_loss", frequency.primary_copper_loss);
+        json.member("secondary_copper_loss", frequency.secondary_copper_loss);
+        json.member("core_loss", frequency.core_loss);
+        json.member("thermal_resistance", frequency.thermal_resistance);
+        json.member("temperature_rise", frequency.temperature_rise);
+        json.member("verdict", heat_names[static_cast<int>(frequency.heat)]);
+        json.end_object();
+    }
+    json.end_object();
+}
+
 void write_aids(json_writer& json, const page_view& view) {
     json.key("voltage_aid");
     if (!view.voltage_known) {
@@ -370,6 +423,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_plan(json, view);
     write_core(json, view);
     write_heating(json, view);
+    write_frequency(json, view);
     write_aids(json, view);
     json.end_object();
     return json.finish();
