@@ -66,14 +66,15 @@ try {
   }
 
   // The keyboard alone: the switch, the three fields (the core's with its
-  // picture), the secondary's arrangement, the link, then the formulas.
+  // picture), the secondary's arrangement and its aid, the frequency's aid,
+  // the link, then the formulas.
   const tabOrder = [];
-  for (let i = 0; i < 8; i += 1) {
+  for (let i = 0; i < 9; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
   checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "SUMMARY",
-              "copy_link"].join(" "),
+              "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
@@ -664,6 +665,58 @@ try {
         "a single winding again: no halves, and the link goes without it");
   await page.click("#language");
 
+  // The switching frequency: ETD 34 at 200 W and 100 kHz as
+  // page_view_test.cpp works it; the results stay those for 50 kHz.
+  async function frequencyState() {
+    return page.evaluate(() => Object.fromEntries(
+      ["frequency_help", "frequency_results", "frequency_heading", "frequency_flux_density", "frequency_primary_turns",
+       "frequency_secondary_turns", "frequency_wound_voltage", "frequency_strand", "frequency_needs_core",
+       "frequency_temperature_rise", "frequency_source", "primary_turns_wound", "switching_frequency_error"]
+        .map((id) => {
+          const e = document.getElementById(id);
+          return [id, { ...e.dataset, hidden: e.hidden, text: e.textContent, open: e.open }];
+        })));
+  }
+  await openLink(`${etd34}&switching_frequency=100`);
+  let at = await frequencyState();
+  checkEqual(JSON.stringify([true, false, "0.106066", "41", "9", "35.122", "0.400", "0.209027", "2", "9", "cool",
+                             "55"]),
+             JSON.stringify([at.frequency_help.open, at.frequency_results.hidden, at.frequency_flux_density.value,
+                             at.frequency_primary_turns.value, at.frequency_secondary_turns.value,
+                             at.frequency_wound_voltage.value, at.frequency_strand.value, at.frequency_strand.delta,
+                             at.frequency_strand.primaryCount, at.frequency_strand.secondaryCount,
+                             at.frequency_temperature_rise.verdict, at.primary_turns_wound.value]),
+             "100 kHz: the aid open, B_f, whole turns, voltage, strands and rise; 55 turns at 50 kHz stay");
+  checkEqual(JSON.stringify([`Przy Twojej częstotliwości: 100${nbsp}kHz`,
+                             `Uzwojenie pierwotne: 38,8387${nbsp}zw. – nawiń 41${nbsp}zw.`,
+                             `Głębokość wnikania w miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
+                             `pierwotne 2 × 0,400${nbsp}mm, wtórne 9 × 0,400${nbsp}mm równolegle.`]),
+             JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
+             "100 kHz in words");
+  check(at.frequency_temperature_rise.text.includes(`około 21${nbsp}K`) &&
+        at.frequency_source.text.includes("są dla 50") && at.frequency_flux_density.text.includes(`0,106${nbsp}T`),
+        `the rise at 100 kHz, and which numbers are for which frequency (${at.frequency_temperature_rise.text})`);
+  await typeInto("switching_frequency", "600");
+  at = await frequencyState();
+  check(at.frequency_results.hidden && !at.switching_frequency_error.hidden &&
+        at.switching_frequency_error.text.includes("od 10 do 500"),
+        `600 kHz: a message, no figures (${at.switching_frequency_error.text})`);
+  await typeInto("switching_frequency", "65");
+  check((await page.evaluate(() => location.hash)).includes("&switching_frequency=65"), "the link carries the frequency");
+  await page.click("#language");
+  at = await frequencyState();
+  checkEqual(JSON.stringify(["At your frequency: 65\u00a0kHz", "50", "11"]),
+             JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.value,
+                             at.frequency_secondary_turns.value]),
+             "65 kHz in English: 50 and 11 turns");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the frequency aid with its figures");
+  await typeInto("switching_frequency", "abc");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the frequency's message");
+  await page.click("#language");
+  await openLink("#power=100&core_area=10&secondary_voltage=12&switching_frequency=100");
+  at = await frequencyState();
+  check(!at.frequency_needs_core.hidden && at.frequency_temperature_rise.hidden, "no core: what the losses at f need");
+
   // A datasheet's Ae typed as cm²: a warning, read with the field, and a
   // button that converts it.
   await typeInto("core_area", "97,1");
@@ -741,15 +794,18 @@ try {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
-                        "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa",
+                        "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa", "Częstotliwość przełączania",
                         "jedno uzwojenie i mostek"]) {
       check(!printed.includes(text), `the printout leaves out "${text}"`);
     }
   }
-  // A standard core on paper: its name and its figures, on one page.
+  // A standard core on paper, for ±U rails at 100 kHz: its name and its
+  // figures, each half's wire and turns, and the figures at 100 kHz in
+  // place of the heating at 50 kHz, on one page.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=200&core_area=0%2C972585&secondary_voltage=35&secondary_arrangement=symmetric` +
-                  "&core_shape=standard&standard_core=ETD+34%2F17%2F11&lang=en", { waitUntil: "load" });
+                  "&core_shape=standard&standard_core=ETD+34%2F17%2F11&switching_frequency=100&lang=en",
+                  { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
   const standardPdf = screenshotPath.replace(/\.png$/, "-standard.pdf");
   writeFileSync(standardPdf, await page.pdf({ format: "A4" }));
@@ -759,12 +815,15 @@ try {
     for (const text of ["Standard core", "ETD 34/17/11", "Core cross-section: 0.972585 cm²",
                         "Bobbin winding area: 121.2 mm²", "Effective magnetic path length (le): 80.1 mm",
                         "Effective core volume (Ve): 7788 mm³", "Mean length of a turn: 60.9 mm",
-                        "of the bobbin's winding area (121.2 mm²)", "Will it run cool?",
-                        "Temperature rise: about 25 K", "it will run cool",
+                        "of the bobbin's winding area (121.2 mm²)", "At your frequency: 100 kHz",
+                        "Peak flux density: 0.106 T", "Primary winding: 38.7754 turns, wind 41",
+                        "Secondary winding, each half: 8.48212 turns, wind 9",
+                        "5 × 0.400 mm for each half of the secondary", "it will run cool",
                         "centre tap and a bridge: ±U", "Wire diameter of each half: 0.809215 mm",
                         "wind 2 × 12 turns with a tap in the middle (24 turns in all)"]) {
       check(sheet.replace(/\s+/g, " ").includes(text), `a standard core's printout holds "${text}"`);
     }
+    check(!sheet.includes("Will it run cool?"), "a sheet for 100 kHz leaves out the heating at 50 kHz");
   } catch (error) {
     console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
   }

@@ -25,6 +25,7 @@ function update() {
   showCore(view.core, view.standard_core, shown.has("core_help"));
   showCoreAreaWarning(view.core_area_warning);
   showVoltageAid(view.voltage_aid);
+  showFrequency(view);
   showResults(view, shown.has("answers"));
 }
 

@@ -1,0 +1,61 @@
+// The builder's switching frequency: under the results, which stay those
+// for 50 kHz, the flux density, the turns and their whole turns, and the
+// strands for the frequency typed, with the losses and the rise at it once
+// the core is known.
+function showFrequency(view) {
+  const at = view.frequency;
+  hideAll(["frequency_flux_density", "frequency_primary_turns", "frequency_secondary_turns",
+           "frequency_wound_voltage", "frequency_strand", "frequency_needs_core", "frequency_temperature_rise"]);
+  byId("frequency_results").hidden = !at;
+  if (!at) {
+    return;
+  }
+  const show = (id, text, data = {}) => {
+    const element = byId(id);
+    Object.assign(element.dataset, data);
+    element.textContent = text;
+    element.hidden = false;
+  };
+  const frequency = at.switching_frequency.text;
+  byId("frequency_heading").textContent = fillIn(words().frequency_heading, { frequency });
+  show("frequency_flux_density", fillIn(words().frequency_flux_density, { flux: at.frequency_flux_density.text }),
+       { value: at.frequency_flux_density.value });
+  // Why this flux density: on the screen, not on paper.
+  const note = document.createElement("span");
+  note.className = "explanation";
+  note.textContent = words().frequency_flux_density_note;
+  byId("frequency_flux_density").append(note);
+  // A centre-tapped secondary: each half's turns and strands.
+  const halves = view.halves ? "_halves" : "";
+  [["primary", ""], ["secondary", halves]].forEach(([side, variant]) => {
+    const count = at[`${side}_turns`];
+    const wound = at.plan ? at.plan[`frequency_${side}_turns`] : null;
+    const wind = wound === null ? "" : fillIn(words().frequency_wind, { turns: wound });
+    const outside = count.outside_range ? ` ${words().outside_range}` : "";
+    show(`frequency_${side}_turns`, fillIn(words()[`frequency_${side}_turns${variant}`], { count: count.text, wind }) +
+         outside, wound === null ? {} : { value: String(wound) });
+  });
+  if (at.plan) {
+    show("frequency_wound_voltage", fillIn(words().wound_voltage,
+                                           { voltage: at.plan.wound_voltage.text, difference: at.plan.difference }),
+         { value: at.plan.wound_voltage.value });
+  }
+  const strand = at.frequency_strand;
+  const strands = (count) => (count > 0 ? String(count) : words().frequency_strands_too_many);
+  show("frequency_strand", fillIn(words()[`frequency_strand${halves}`], {
+    delta: at.skin_depth.text, size: strand.text, primary: strands(strand.primary_count),
+    secondary: strands(strand.secondary_count) }),
+       { value: strand.value, delta: at.skin_depth.value, primaryCount: String(strand.primary_count),
+         secondaryCount: String(strand.secondary_count) });
+  const heat = at.heating;
+  if (heat) {
+    show("frequency_temperature_rise", fillIn(words()[`frequency_rise_${heat.verdict}`], {
+      primary: heat.primary_copper_loss.text, secondary: heat.secondary_copper_loss.text,
+      core: heat.core_loss.text, rise: heat.temperature_rise.text }),
+         { value: heat.temperature_rise.value, verdict: heat.verdict, primaryLoss: heat.primary_copper_loss.value,
+           secondaryLoss: heat.secondary_copper_loss.value, coreLoss: heat.core_loss.value });
+  } else {
+    show("frequency_needs_core", words().frequency_needs_core);
+  }
+  byId("frequency_source").textContent = fillIn(words().frequency_source, { frequency });
+}
