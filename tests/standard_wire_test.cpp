@@ -125,7 +125,8 @@ TEST(StandardWire, WiresOfAGivenSize) {
     const struct {
         double limit_mm;
         int size;
-    } sizes[] = {{0.418053, 400}, {0.591216, 560}, {0.4, 400}, {0.019, 0}, {7.0, 5000}};
+    } sizes[] = {{0.418053, 400}, {0.591216, 560}, {0.4, 400},
+                 {0.019, 0},      {7.0, 5000},     {std::nan(""), 0}};
     for (const auto& c : sizes) {
         EXPECT_EQ(c.size, metric_size_at_most(c.limit_mm)) << c.limit_mm;
     }

@@ -1,7 +1,10 @@
 #include "standard_wire.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "page_constants.h"
 #include "powers_of_ten.h"
@@ -149,13 +152,14 @@ wire_strands choose_strands(float diameter_mm) {
 }
 
 int metric_size_at_most(double diameter_mm) {
-    int found = 0;
-    for (const int size : metric_sizes) {
-        if (size / 1000.0 <= diameter_mm) {
-            found = size;
-        }
+    if (std::isnan(diameter_mm)) {
+        return 0;
     }
-    return found;
+    // The first size above the diameter; the one before it, if any.
+    const int* above =
+        std::upper_bound(std::begin(metric_sizes), std::end(metric_sizes), diameter_mm,
+                         [](double diameter, int size) { return diameter < size / 1000.0; });
+    return above == std::begin(metric_sizes) ? 0 : *(above - 1);
 }
 
 std::uint32_t wires_of_size(float diameter_mm, int size_micrometres) {
