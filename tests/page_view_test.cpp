@@ -462,7 +462,7 @@ TEST(PageView, SwitchingFrequency) {
         {"100", field_problem::none},           {"10", field_problem::none},
         {"500", field_problem::none},           {"9,99", field_problem::out_of_range},
         {"500,1", field_problem::out_of_range}, {"100 kHz", field_problem::extra_characters},
-        {"-50", field_problem::not_positive},   {"", field_problem::empty},
+        {"-50", field_problem::not_positive},   {"", field_problem::none},
     };
     for (const auto& c : fields) {
         SCOPED_TRACE(c.typed);
@@ -471,7 +471,8 @@ TEST(PageView, SwitchingFrequency) {
         const page_view view = compute_view(input);
         EXPECT_TRUE(view.uses(page_field::switching_frequency));
         EXPECT_EQ(c.problem, view.problem(page_field::switching_frequency));
-        EXPECT_EQ(c.problem == field_problem::none, view.frequency_known);
+        // Empty: about 50 kHz, as the formulas, and nothing to say.
+        EXPECT_EQ(c.problem == field_problem::none && *c.typed != '\0', view.frequency_known);
         // The calculator's results stay as they are.
         EXPECT_STREQ("5.3", view.primary_turns.number.value.c_str());
     }

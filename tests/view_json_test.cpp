@@ -31,7 +31,7 @@ const char* const ring_example_json =
     R"("core_area":{"problem":"none","used":true},)"
     R"("secondary_voltage":{"problem":"none","used":true},)"
     R"("dc_output_voltage":{"problem":"empty","used":true},)"
-    R"("switching_frequency":{"problem":"empty","used":true},)"
+    R"("switching_frequency":{"problem":"none","used":true},)"
     R"("leg_width":{"problem":"none","used":false},)"
     R"("core_depth":{"problem":"none","used":false},)"
     R"("window_width":{"problem":"none","used":false},)"

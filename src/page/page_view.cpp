@@ -394,12 +394,17 @@ page_view compute_view(const page_input& input) {
         }
     }
 
-    // The switching frequency, in kHz, within the range the page takes.
+    // The switching frequency, in kHz, within the range the page takes;
+    // none typed is no problem.
     float frequency_khz = 0.0F;
     const std::size_t frequency_field = index_of(page_field::switching_frequency);
     view.used[frequency_field] = true;
     view.problems[frequency_field] = check_field(input.fields[frequency_field], frequency_khz);
-    if (view.problems[frequency_field] == field_problem::none &&
+    const bool frequency_typed = view.problems[frequency_field] != field_problem::empty;
+    if (!frequency_typed) {
+        view.problems[frequency_field] = field_problem::none;  // about 50 kHz, as assumed
+    }
+    if (view.problems[frequency_field] == field_problem::none && frequency_typed &&
         (frequency_khz < lowest_switching_khz || frequency_khz > highest_switching_khz)) {
         view.problems[frequency_field] = field_problem::out_of_range;
     }
@@ -523,7 +528,7 @@ page_view compute_view(const page_input& input) {
         view.heat = heat.verdict;
     }
 
-    if (view.problem(page_field::switching_frequency) == field_problem::none) {
+    if (frequency_typed && view.problem(page_field::switching_frequency) == field_problem::none) {
         view.frequency_known = true;
         view.frequency = show_frequency(
             frequency_khz, typed_core_area, answers[index_of(page_field::secondary_voltage)],

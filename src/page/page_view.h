@@ -260,7 +260,8 @@ struct page_view {
     shown_number temperature_rise;  // K
     heat_verdict heat = heat_verdict::hot;
 
-    // At the switching frequency typed (answered, the frequency usable).
+    // At the switching frequency typed (answered, a frequency typed and
+    // usable; an empty field is no problem: about 50 kHz, as assumed).
     bool frequency_known = false;
     frequency_view frequency;
 

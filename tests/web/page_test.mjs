@@ -701,6 +701,10 @@ try {
   check(at.frequency_results.hidden && !at.switching_frequency_error.hidden &&
         at.switching_frequency_error.text.includes("od 10 do 500"),
         `600 kHz: a message, no figures (${at.switching_frequency_error.text})`);
+  await typeInto("switching_frequency", "");
+  at = await frequencyState();
+  check(at.frequency_results.hidden && at.switching_frequency_error.hidden,
+        "the frequency cleared: the page as for 50 kHz, no message");
   await typeInto("switching_frequency", "65");
   check((await page.evaluate(() => location.hash)).includes("&switching_frequency=65"), "the link carries the frequency");
   await page.click("#language");
