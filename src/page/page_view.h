@@ -1,12 +1,15 @@
 // Everything the web page shows, from everything typed into it, in one call.
 //
-// The page passes the texts of its fields as typed (the three answers and
-// the core's dimensions), the core's shape and the language; compute_view
-// returns a plain value with all the page shows: each field's problem, the
-// four results (the console's text and the readable text), the standard
-// wires and strands, the whole turns with the voltage they give, the core's
+// The page passes the texts of its fields as typed (the three answers, the
+// aids' DC output and switching frequency, and the core's dimensions), the
+// core's shape, the secondary's arrangement, the rectifier's diodes and the
+// language; compute_view returns a plain value with all the page shows:
+// each field's problem, the four results (the console's text and the
+// readable text), the standard wires and strands, a centre-tapped
+// secondary's halves, the whole turns with the voltage they give, the core's
 // cross-section and window as measured (or of a standard core by name, with
-// its bobbin), and the windings' share of the window. Nothing is kept
+// its bobbin), the windings' share of the window, whether it will run cool,
+// and the same at the builder's frequency. Nothing is kept
 // between calls: the same input gives the same view.
 //
 //   100, 10, 12 (Polish) -> 0.378475 / "0,378475" mm, 1.382, 5.3, 0.3975;
@@ -16,6 +19,10 @@
 //   a ring 40 x 24 x 16   -> 1.28 cm2 ("1,28" to type), window 452.389 mm2
 //   standard "ETD34"      -> ETD 34/17/11: 0.972585 cm2, its bobbin 121.22 mm2
 //   200, 0,971, 35, ETD34 -> 55 and 12 turns, B 0.149799 T, dT 26 K: cool
+//   the same for +35 V and -35 V (symmetric) -> each half 0.809215 mm:
+//                           0.850 mm or 3 x 0.560 mm; 2 x 12 turns; 22.4 %
+//   the same at 100 kHz   -> B_f 0.106066 T, 41 and 9 turns, strands of
+//                           0.400 mm: 2 and 5 (each half); dT 21 K
 // The answers are read as the console reads them (answer_check.h); an
 // answer longer than longest_answer bytes is refused as too_long.
 #ifndef PAGE_VIEW_H

@@ -11,6 +11,10 @@
 //    "strands": {"primary_wire_strands": null, "secondary_wire_strands":
 //                {"count": 7, "value": "0.560", "text": "0,560",
 //                 "awg_count": 6, "awg": "23"}},
+//    "halves": {"arrangement": "symmetric", "secondary_half_wire_diameter":
+//               {...}, "secondary_half_wire_standard": {...},
+//               "secondary_half_wire_strands": {...},
+//               "secondary_turns_total": 2},
 //    "plan": {"primary_turns_wound": 13, "secondary_turns_wound": 1,
 //             "wound_voltage": {"value": "12.3077", "text": "12,3077"},
 //             "difference": "+2,6"},
@@ -32,13 +36,29 @@
 //                "thermal_resistance": {...}, "rth_source": "estimate",
 //                "temperature_rise": {"value": "25.6371", "text": "26"},
 //                "verdict": "cool"},
+//    "frequency": {"switching_frequency": {"value": "100", "text": "100"},
+//                  "frequency_flux_density": {...}, "primary_turns": {...},
+//                  "secondary_turns": {...}, "plan":
+//                  {"frequency_primary_turns": 41,
+//                   "frequency_secondary_turns": 9, "wound_voltage": {...},
+//                   "difference": "+0,3"}, "skin_depth": {...},
+//                  "frequency_strand": {"value": "0.400", "text": "0,400",
+//                   "primary_count": 2, "secondary_count": 9},
+//                  "heating": {"primary_copper_loss": {...},
+//                   "secondary_copper_loss": {...}, "core_loss": {...},
+//                   "thermal_resistance": {...}, "temperature_rise": {...},
+//                   "verdict": "cool"}},
 //    "voltage_aid": {"secondary_voltage_from_output": {"value": "13.2",
-//                    "text": "13,2"}, "answer": "13,2"},
+//                    "text": "13,2"}, "answer": "13,2", "arrangement":
+//                    "single"},
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
 //                          "converted": {...}, "answer": "0,971"}}
 // "results", "wires" and "strands" are null until all three answers are
-// usable; "plan", "core", "window_fill", "flux_density", "heating",
-// "voltage_aid" and "core_area_warning" when not known; "standard_core" unless the shape is
+// usable; "halves" also for a single secondary winding ("arrangement":
+// "centre_tap" or "symmetric"; "secondary_turns_total" null without a
+// plan); "plan", "core", "window_fill", "flux_density", "heating",
+// "frequency" (its "plan" and "heating" too), "voltage_aid" and
+// "core_area_warning" when not known; "standard_core" unless the shape is
 // "standard" ("problem": "none", "empty" or "unknown_core"; "name": the
 // data's, or "" when none was found); "core_min_area" unless a standard core,
 // "bobbin_area" unless it has a bobbin. "fits" is "yes", "tight" or "no";
