@@ -690,7 +690,7 @@ try {
   checkEqual(JSON.stringify([`Przy Twojej częstotliwości: 100${nbsp}kHz`,
                              `Uzwojenie pierwotne: 38,8387${nbsp}zw. – nawiń 41${nbsp}zw.`,
                              `Głębokość wnikania w miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
-                             `pierwotne 2 × 0,400${nbsp}mm, wtórne 9 × 0,400${nbsp}mm równolegle.`]),
+                             `pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
              "100 kHz in words");
   check(at.frequency_temperature_rise.text.includes(`około 21${nbsp}K`) &&
