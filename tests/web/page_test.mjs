@@ -638,7 +638,7 @@ try {
                              h.temperature_rise.text.match(/\d+/)[0]]),
              "a centre tap: each half's wire, strands and turns; the share, resistance, loss and rise");
   checkEqual(JSON.stringify([`Średnica drutu każdej połówki: 0,962324${nbsp}mm`,
-                             `nawiń 2 × 12${nbsp}zw. z odczepem w środku (razem 24${nbsp}zw.)`]),
+                             `nawiń 2 × 12${nbsp}zw. z${nbsp}odczepem w${nbsp}środku (razem 24${nbsp}zw.)`]),
              JSON.stringify([h.secondary_half_wire_diameter.text, h.secondary_turns_total.text]),
              "a centre tap in words");
   check(h.secondary_resistance.text.includes("każda połówka") && h.secondary_copper_loss.text.includes("obu połówek"),
@@ -689,7 +689,7 @@ try {
              "100 kHz: the aid open, B_f, whole turns, voltage, strands and rise; 55 turns at 50 kHz stay");
   checkEqual(JSON.stringify([`Przy Twojej częstotliwości: 100${nbsp}kHz`,
                              `Uzwojenie pierwotne: 38,8387${nbsp}zw. – nawiń 41${nbsp}zw.`,
-                             `Głębokość wnikania w miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
+                             `Głębokość wnikania w${nbsp}miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
                              `pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
              "100 kHz in words");
