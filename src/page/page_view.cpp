@@ -80,6 +80,17 @@ field_problem check_field(std::string_view text, float& value) {
     return field_problem::not_a_number;
 }
 
+// A field that may stay empty (a pot core's hole, the switching frequency):
+// empty is no problem, and its value 0.
+field_problem check_optional_field(std::string_view text, float& value) {
+    const field_problem problem = check_field(text, value);
+    if (problem == field_problem::empty) {
+        value = 0.0F;
+        return field_problem::none;
+    }
+    return problem;
+}
+
 shown_number show(const number_text& console_text, char decimal_mark) {
     return {console_text, readable_number(console_text.c_str(), decimal_mark)};
 }
@@ -251,15 +262,13 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
         begin = ring_dimensions;
         end = std::end(ring_dimensions);
     }
-    const std::size_t hole = index_of(page_field::hole_diameter);
     bool all_usable = true;
     for (const page_field* field = begin; field != end; ++field) {
         const std::size_t i = index_of(*field);
         view.used[i] = true;
-        view.problems[i] = check_field(input.fields[i], values[i]);
-        if (i == hole && view.problems[i] == field_problem::empty) {
-            view.problems[i] = field_problem::none;  // no hole
-        }
+        view.problems[i] = *field == page_field::hole_diameter  // empty: no hole
+                               ? check_optional_field(input.fields[i], values[i])
+                               : check_field(input.fields[i], values[i]);
         all_usable = all_usable && view.problems[i] == field_problem::none;
     }
     // A second dimension that cannot go with the first: the message at it.
@@ -395,16 +404,15 @@ page_view compute_view(const page_input& input) {
     }
 
     // The switching frequency, in kHz, within the range the page takes;
-    // none typed is no problem.
+    // none typed (0) is about 50 kHz, as the formulas assume.
     float frequency_khz = 0.0F;
     const std::size_t frequency_field = index_of(page_field::switching_frequency);
     view.used[frequency_field] = true;
-    view.problems[frequency_field] = check_field(input.fields[frequency_field], frequency_khz);
-    const bool frequency_typed = view.problems[frequency_field] != field_problem::empty;
-    if (!frequency_typed) {
-        view.problems[frequency_field] = field_problem::none;  // about 50 kHz, as assumed
-    }
-    if (view.problems[frequency_field] == field_problem::none && frequency_typed &&
+    view.problems[frequency_field] =
+        check_optional_field(input.fields[frequency_field], frequency_khz);
+    const bool frequency_typed =
+        view.problems[frequency_field] == field_problem::none && frequency_khz != 0.0F;
+    if (frequency_typed &&
         (frequency_khz < lowest_switching_khz || frequency_khz > highest_switching_khz)) {
         view.problems[frequency_field] = field_problem::out_of_range;
     }
@@ -448,14 +456,13 @@ page_view compute_view(const page_input& input) {
     const wire_strands secondary_strands = choose_strands(result.secondary_wire_diameter);
     view.primary_strands = show_strands(primary_strands, decimal_mark);
     view.secondary_strands = show_strands(secondary_strands, decimal_mark);
-    // The wire each secondary winding is wound with: a half's when centre-tapped.
+    // The wire each secondary winding is wound with: d2's for a single
+    // winding, a half's when centre-tapped.
     const std::uint32_t secondary_count = secondary_windings(input.arrangement);
     const float winding_diameter =
         winding_wire_diameter(result.secondary_wire_diameter, input.arrangement);
-    const standard_wire winding_wire =
-        secondary_count == 1 ? secondary_wire : choose_standard_wire(winding_diameter);
-    const wire_strands winding_strands =
-        secondary_count == 1 ? secondary_strands : choose_strands(winding_diameter);
+    const standard_wire winding_wire = choose_standard_wire(winding_diameter);
+    const wire_strands winding_strands = choose_strands(winding_diameter);
     if (secondary_count != 1) {
         view.halves = true;
         view.secondary_half_wire_diameter = show_result(winding_diameter, decimal_mark);

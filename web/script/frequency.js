@@ -10,16 +10,11 @@ function showFrequency(view) {
   if (!at) {
     return;
   }
-  const show = (id, text, data = {}) => {
-    const element = byId(id);
-    Object.assign(element.dataset, data);
-    element.textContent = text;
-    element.hidden = false;
-  };
   const frequency = at.switching_frequency.text;
   byId("frequency_heading").textContent = fillIn(words().frequency_heading, { frequency });
-  show("frequency_flux_density", fillIn(words().frequency_flux_density, { flux: at.frequency_flux_density.text }),
-       { value: at.frequency_flux_density.value });
+  const flux = at.frequency_flux_density;
+  showText("frequency_flux_density", fillIn(words().frequency_flux_density, { flux: flux.text }),
+           { value: flux.value });
   // Why this flux density: on the screen, not on paper.
   const note = document.createElement("span");
   note.className = "explanation";
@@ -32,30 +27,34 @@ function showFrequency(view) {
     const wound = at.plan ? at.plan[`frequency_${side}_turns`] : null;
     const wind = wound === null ? "" : fillIn(words().frequency_wind, { turns: wound });
     const outside = count.outside_range ? ` ${words().outside_range}` : "";
-    show(`frequency_${side}_turns`, fillIn(words()[`frequency_${side}_turns${variant}`], { count: count.text, wind }) +
-         outside, wound === null ? {} : { value: String(wound) });
+    showText(`frequency_${side}_turns`,
+             fillIn(words()[`frequency_${side}_turns${variant}`], { count: count.text, wind }) + outside,
+             wound === null ? {} : { value: String(wound) });
   });
   if (at.plan) {
-    show("frequency_wound_voltage", fillIn(words().wound_voltage,
-                                           { voltage: at.plan.wound_voltage.text, difference: at.plan.difference }),
-         { value: at.plan.wound_voltage.value });
+    const { wound_voltage: voltage, difference } = at.plan;
+    showText("frequency_wound_voltage", fillIn(words().wound_voltage, { voltage: voltage.text, difference }),
+             { value: voltage.value });
   }
   const strand = at.frequency_strand;
   const strands = (count) => (count > 0 ? String(count) : words().frequency_strands_too_many);
-  show("frequency_strand", fillIn(words()[`frequency_strand${halves}`], {
-    delta: at.skin_depth.text, size: strand.text, primary: strands(strand.primary_count),
-    secondary: strands(strand.secondary_count) }),
-       { value: strand.value, delta: at.skin_depth.value, primaryCount: String(strand.primary_count),
-         secondaryCount: String(strand.secondary_count) });
+  showText("frequency_strand",
+           fillIn(words()[`frequency_strand${halves}`], {
+             delta: at.skin_depth.text, size: strand.text, primary: strands(strand.primary_count),
+             secondary: strands(strand.secondary_count) }),
+           { value: strand.value, delta: at.skin_depth.value, primaryCount: String(strand.primary_count),
+             secondaryCount: String(strand.secondary_count) });
   const heat = at.heating;
   if (heat) {
-    show("frequency_temperature_rise", fillIn(words()[`frequency_rise_${heat.verdict}`], {
-      primary: heat.primary_copper_loss.text, secondary: heat.secondary_copper_loss.text,
-      core: heat.core_loss.text, rise: heat.temperature_rise.text }),
-         { value: heat.temperature_rise.value, verdict: heat.verdict, primaryLoss: heat.primary_copper_loss.value,
-           secondaryLoss: heat.secondary_copper_loss.value, coreLoss: heat.core_loss.value });
+    showText("frequency_temperature_rise",
+             fillIn(words()[`frequency_rise_${heat.verdict}`], {
+               primary: heat.primary_copper_loss.text, secondary: heat.secondary_copper_loss.text,
+               core: heat.core_loss.text, rise: heat.temperature_rise.text }),
+             { value: heat.temperature_rise.value, verdict: heat.verdict,
+               primaryLoss: heat.primary_copper_loss.value, secondaryLoss: heat.secondary_copper_loss.value,
+               coreLoss: heat.core_loss.value });
   } else {
-    show("frequency_needs_core", words().frequency_needs_core);
+    showText("frequency_needs_core", words().frequency_needs_core);
   }
   byId("frequency_source").textContent = fillIn(words().frequency_source, { frequency });
 }

@@ -1,9 +1,8 @@
 // The results: the four numbers with their notes, the standard wire and the
 // strands under each diameter, the whole turns to wind, a centre-tapped
 // secondary's halves, the windings' share of the core's window, and whether
-// it will run cool. Every number
-// comes from the view as text, in the page's notation already; this only
-// puts it into words.
+// it will run cool. Every number comes from the view as text, in the page's
+// notation already; this only puts it into words.
 const nbsp = "\u00a0";
 
 function hideAll(ids) {
@@ -13,6 +12,14 @@ function hideAll(ids) {
     element.textContent = "";
     element.hidden = true;
   });
+}
+
+// A text shown in an element, with its data attributes.
+function showText(id, text, data = {}) {
+  const element = byId(id);
+  Object.assign(element.dataset, data);
+  element.textContent = text;
+  element.hidden = false;
 }
 
 function showNumbers(results) {
@@ -113,20 +120,15 @@ function showHalves(halves) {
   }
   byId("secondary_halves_heading").textContent = words()[`secondary_halves_heading_${halves.arrangement}`];
   const diameter = halves.secondary_half_wire_diameter;
-  const element = byId("secondary_half_wire_diameter");
-  element.dataset.value = diameter.value;
-  element.textContent = fillIn(words().secondary_half_wire_diameter, { diameter: diameter.text }) +
-    (diameter.outside_range ? ` (${words().outside_range})` : "");
-  element.hidden = false;
+  showText("secondary_half_wire_diameter", fillIn(words().secondary_half_wire_diameter, { diameter: diameter.text }) +
+           (diameter.outside_range ? ` (${words().outside_range})` : ""), { value: diameter.value });
   showWire("secondary_half_wire_standard", halves.secondary_half_wire_standard);
   showStrands("secondary_half_wire_strands", halves.secondary_half_wire_strands);
   const turns = halves.secondary_turns_total;
   if (turns !== null) {
-    const total = byId("secondary_turns_total");
-    total.dataset.value = String(turns);
-    total.textContent = fillIn(turns === 2 ? words().secondary_turns_total_one : words().secondary_turns_total,
-                               { turns: turns / 2, total: turns });
-    total.hidden = false;
+    showText("secondary_turns_total",
+             fillIn(turns === 2 ? words().secondary_turns_total_one : words().secondary_turns_total,
+                    { turns: turns / 2, total: turns }), { value: String(turns) });
   }
   byId("secondary_halves_source").textContent = words()[`secondary_halves_source_${halves.arrangement}`];
 }
@@ -167,12 +169,7 @@ function showHeating(view) {
   if (!view.flux_density) {
     return;
   }
-  const show = (id, value, text, data = {}) => {
-    const element = byId(id);
-    Object.assign(element.dataset, { value }, data);
-    element.textContent = text;
-    element.hidden = false;
-  };
+  const show = (id, value, text, data = {}) => showText(id, text, { value, ...data });
   show("flux_density", view.flux_density.value, fillIn(words().flux_density, { flux: view.flux_density.text }));
   const heat = view.heating;
   if (!heat) {
