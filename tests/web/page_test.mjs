@@ -791,12 +791,16 @@ try {
                         "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
                         "napięcie wtórne: 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
-                        "= 53 / A", "Wersja 1", "#power=100&core_area=10&secondary_voltage=12",
+                        "= 53 / A", "Wersja 1",
                         "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
                         "Napięcie uzwojenia wtórnego: 12 V", "Czy nie będzie się przegrzewał?",
                         "Przyrost temperatury: około 3 K"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
+    // The link may break anywhere, where depends on how long the page's own
+    // address is: read it with the line breaks taken out.
+    check(printed.replace(/\s+/g, "").includes("#power=100&core_area=10&secondary_voltage=12&core_shape=ring"),
+          "the printout holds the link");
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
                         "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa", "Częstotliwość przełączania",
                         "jedno uzwojenie i mostek"]) {
