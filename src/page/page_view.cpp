@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "answer_check.h"
+#include "named_values.h"
 #include "switching_frequency.h"
 #include "thermal_resistance.h"
 #include "turns_plan.h"
@@ -306,25 +307,13 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
 const char* page_field_name(page_field field) { return field_names[index_of(field)]; }
 
 bool find_page_field(std::string_view name, page_field& field) {
-    for (std::size_t i = 0; i < page_field_count; ++i) {
-        if (name == field_names[i]) {
-            field = static_cast<page_field>(i);
-            return true;
-        }
-    }
-    return false;
+    return find_named(name, field_names, field);
 }
 
 const char* core_shape_name(core_shape shape) { return shape_names[static_cast<int>(shape)]; }
 
 bool find_core_shape(std::string_view name, core_shape& shape) {
-    for (std::size_t i = 0; i < std::size(shape_names); ++i) {
-        if (name == shape_names[i]) {
-            shape = static_cast<core_shape>(i);
-            return true;
-        }
-    }
-    return false;
+    return find_named(name, shape_names, shape);
 }
 
 const char* field_problem_name(field_problem problem) {

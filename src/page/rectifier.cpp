@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "named_values.h"
+
 namespace {
 
 struct diode_kind {
@@ -21,13 +23,7 @@ static_assert(std::size(kinds) == static_cast<std::size_t>(rectifier_diode::sili
 }  // namespace
 
 bool find_rectifier_diode(std::string_view name, rectifier_diode& diode) {
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        if (name == kinds[i].name) {
-            diode = static_cast<rectifier_diode>(i);
-            return true;
-        }
-    }
-    return false;
+    return find_named(name, kinds, diode);
 }
 
 float winding_voltage(float dc_output_volts, secondary_arrangement arrangement,

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "named_values.h"
+
 namespace {
 
 struct arrangement_kind {
@@ -32,13 +34,7 @@ const arrangement_kind& kind_of(secondary_arrangement arrangement) {
 }  // namespace
 
 bool find_secondary_arrangement(std::string_view name, secondary_arrangement& arrangement) {
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        if (name == kinds[i].name) {
-            arrangement = static_cast<secondary_arrangement>(i);
-            return true;
-        }
-    }
-    return false;
+    return find_named(name, kinds, arrangement);
 }
 
 const char* secondary_arrangement_name(secondary_arrangement arrangement) {
