@@ -8,6 +8,7 @@
 namespace {
 
 struct diode_kind {
+    // cppcheck-suppress unusedStructMember ; find_named reads it, in a template
     const char* name;
     double forward_volts;
 };
