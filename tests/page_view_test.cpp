@@ -318,7 +318,7 @@ TEST(PageView, WillItRunCool) {
         bool heat_known;
         bool from_maker;
     } cases[] = {
-        {"ETD34", "200", "0,971", "35", "31", core_shape::standard, heat_verdict::cool, true,
+        {"ETD34", "200", "0,971", "35", "58", core_shape::standard, heat_verdict::warm, true,
          false},
         {"E42/21/15", "100", "1,78", "12", "25", core_shape::standard, heat_verdict::cool, true,
          true},
@@ -356,11 +356,16 @@ TEST(PageView, WillItRunCool) {
     expect_shown("1.2315", "1,23",
                  view.design_point.secondary_copper);  // its 5 strands, not 1.180 mm
     expect_shown("1.38889", "1,39", view.design_point.primary_current);
-    expect_shown("0.594953", "0,595", view.design_point.primary_copper_loss);
-    expect_shown("0.439461", "0,439", view.design_point.secondary_copper_loss);
+    expect_shown("0.594953", "0,595", view.design_point.primary_dc_loss);
+    expect_shown("0.439461", "0,439", view.design_point.secondary_dc_loss);
+    // Wound as a sandwich between 2.5 mm margins (winding_build_test.cpp):
+    // F_R 2.86832 for the primary's halves of 2 layers, 2.01847 for the
+    // secondary's 3 layers of 5 strands between them (Python, outside the code).
+    expect_shown("1.70651", "1,71", view.design_point.primary_copper_loss);
+    expect_shown("0.88704", "0,887", view.design_point.secondary_copper_loss);
     expect_shown("0.71616", "0,716", view.design_point.core_loss);
     expect_shown("17.4951", "17,5", view.design_point.thermal_resistance);
-    expect_shown("30.6265", "31", view.design_point.temperature_rise);
+    expect_shown("57.9038", "58", view.design_point.temperature_rise);
     EXPECT_STREQ("14.6322", view.steinmetz_k.c_str());
 
     // 3e38 W at 1 mV: a secondary current beyond what a float holds, so no
@@ -395,7 +400,9 @@ TEST(PageView, WillItRunCool) {
 //               I_half 5.714286 / 2 = 2.857143 A
 // Both: R_half = rho100 x 12 x 0.0609469 m / 0.738903 mm2 = 0.0224308 ohm;
 // the share 55 x 0.2463 + 24 x A_half over 121.22 mm2; the rise 17.4951
-// K/W x (0.594954 + 2 I_half^2 R_half + 0.716160) W.
+// K/W x (2.86832 x 0.594954 + 1.35905 x 2 I_half^2 R_half + 0.716160) W,
+// the AC factors of the sandwich, the halves bifilar (Python, outside the
+// code): the secondary's loss with its factor, at DC 0.732 and 0.366 W.
 TEST(PageView, CentreTappedSecondary) {
     using arrangement = secondary_arrangement;
     const struct {
@@ -410,9 +417,9 @@ TEST(PageView, CentreTappedSecondary) {
         const char* share;
         const char* rise;
     } cases[] = {
-        {arrangement::single, "", "", "", 0, 0, "5,71", "0,439", "22,0", "31"},
-        {arrangement::centre_tap, "0.962324", "1.000", "18", 3, 3, "4,04", "0,732", "26,7", "36"},
-        {arrangement::symmetric, "0.809215", "0.850", "20", 3, 2, "2,86", "0,366", "22,4", "29"},
+        {arrangement::single, "", "", "", 0, 0, "5,71", "0,887", "22,0", "58"},
+        {arrangement::centre_tap, "0.962324", "1.000", "18", 3, 3, "4,04", "0,995", "26,7", "60"},
+        {arrangement::symmetric, "0.809215", "0.850", "20", 3, 2, "2,86", "0,498", "22,4", "51"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
@@ -504,13 +511,18 @@ TEST(PageView, SwitchingFrequency) {
     EXPECT_EQ(9U, at.secondary_strands);
     ASSERT_TRUE(at.heat_known);
     expect_shown("0.100311", "0,1", at.flux_density);
-    EXPECT_STREQ("0,435", at.primary_copper_loss.text.c_str());
-    EXPECT_STREQ("0,359", at.secondary_copper_loss.text.c_str());
+    EXPECT_STREQ("0,435", at.primary_dc_loss.text.c_str());
+    EXPECT_STREQ("0,359", at.secondary_dc_loss.text.c_str());
+    // The strands in a sandwich: F_R 2.84712 (halves of 21 and 20 turns of
+    // 2 x 0.400 mm, 2 layers each) and 1.73889 (9 turns of 9 strands, 3
+    // layers), by Python outside the code.
+    EXPECT_STREQ("1,24", at.primary_copper_loss.text.c_str());
+    EXPECT_STREQ("0,624", at.secondary_copper_loss.text.c_str());
     EXPECT_STREQ("0,628", at.core_loss.text.c_str());
-    EXPECT_STREQ("25", at.temperature_rise.text.c_str());
-    EXPECT_EQ(heat_verdict::cool, at.heat);
+    EXPECT_STREQ("44", at.temperature_rise.text.c_str());
+    EXPECT_EQ(heat_verdict::warm, at.heat);
     EXPECT_EQ(55U, view.design_point.primary_turns_wound);  // at 50 kHz, as before
-    EXPECT_STREQ("31", view.design_point.temperature_rise.text.c_str());
+    EXPECT_STREQ("58", view.design_point.temperature_rise.text.c_str());
 
     // Symmetric rails: the strands of one half's wire, 0.809215 mm: 5
     // (0.6548 / 0.16); the turns of one half.

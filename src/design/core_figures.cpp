@@ -24,6 +24,8 @@ core_figures standard_core_figures(const standard_core& core) {
     figures.window_mm2 = core.window_area_mm2;
     figures.has_bobbin = core.has_bobbin;
     figures.winding_area_mm2 = core.winding_area_mm2;
+    figures.winding_breadth_mm = core.winding_breadth_mm;
+    figures.winding_depth_mm = core.winding_depth_mm;
     figures.maker_thermal_resistance = maker_thermal_resistance(core.entry->name);
     figures.ring_edge_ratio = core.ring_edge_ratio;
     figures.from_maker = core.from_maker;

@@ -4,7 +4,8 @@
 //
 // Typed alone, only the cross-section is known (Ae = Amin = the typed
 // cm2 x 100); the rest is 0. Measured, Amin is Ae (a caliper finds one
-// cross-section); le, Ve and the mean turn are estimates. A standard core
+// cross-section); le, Ve, the mean turn and the room to wind are estimates
+// (the room as a standard core's without a bobbin: a former 1 mm thick). A standard core
 // has its IEC 60205 figures, its smallest cross-section, its window and its
 // bobbin's winding area (or the estimate without a bobbin), and the makers'
 // thermal resistance where thermal_resistance.h has one.
@@ -31,6 +32,8 @@ struct core_figures {
     double window_mm2 = 0.0;  // the bare window
     bool has_bobbin = false;
     double winding_area_mm2 = 0.0;          // the bobbin's (standard cores)
+    double winding_breadth_mm = 0.0;        // the room to wind: along the leg
+    double winding_depth_mm = 0.0;          // and for the layers (winding_build.h)
     double maker_thermal_resistance = 0.0;  // K/W; 0: none
     double ring_edge_ratio = 0.0;           // a ring's le / (pi d); 0: not a ring
     bool from_maker = false;                // Ae, le, Ve the maker's (standard_cores.h)

@@ -1,5 +1,6 @@
 #include "core_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design_constants.h"
@@ -93,6 +94,15 @@ core_figures measure_core(const core_size& size) {
     core.volume_mm3 = volume_mm3;
     core.mean_turn_mm = turn_mm;
     core.window_mm2 = window_mm2;
+    if (size.shape == core_shape::ring) {
+        core.winding_breadth_mm = pi * size.inner_diameter;
+        core.winding_depth_mm = size.inner_diameter / 4.0;
+    } else {
+        // A former 1 mm thick, in the smallest cores a fifth of the window.
+        const double wall = std::min(1.0, size.window_width / 5.0);
+        core.winding_breadth_mm = size.window_height - 2.0 * wall;
+        core.winding_depth_mm = size.window_width - wall;
+    }
     core.ring_edge_ratio = edge_ratio;
     return core;
 }

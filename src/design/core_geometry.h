@@ -24,6 +24,10 @@
 //   the mean turn, at half the window's width w: e 2 (F + depth) + pi w,
 //         round pi (F + w); a ring's at a build of a quarter of the hole:
 //         2 h + (D - d) + pi d / 4
+//   the room to wind (winding_build.h): a former 1 mm thick (a fifth of
+//         the window's width in the smallest): along the leg the window's
+//         height less 2 walls, for the layers its width less one; a ring's
+//         breadth pi d, its room d / 4
 //   e 12 x 15, window 5.5 x 15  -> le 59.8496, Ve 10772.9, turn 71.2788
 //   ring 40 x 24 x 16           -> le 96.2884, Ve 12060.4, turn 66.8496
 //

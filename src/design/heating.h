@@ -8,9 +8,11 @@
 //            a = 0.00393 /K, so the resistance at 100 C; N the whole turns,
 //            MLT one mean turn for both windings, A_cu the copper of the
 //            wire the page names (all the strands when it suggests strands)
-//   P_cu   = I^2 * R at the RMS currents given (the design's: the load's,
-//            transformer_design.h); for a centre-tapped secondary, R and I2
-//            of one half and P_cu2 = 2 * I2^2 * R2 for both halves
+//   P_cu   = F_R * I^2 * R at the RMS currents given (the design's: the
+//            load's, transformer_design.h), F_R each winding's AC factor
+//            from its layers (winding_build.h; 1: DC alone, the lower
+//            bound, kept beside it); for a centre-tapped secondary, R and I2
+//            of one half and P_cu2 = 2 * F_R * I2^2 * R2 for both halves
 //   B      = U1 / (4 * f * N1 * A): the peak flux density of the primary's
 //            square wave of U1 (160 V) at f = 50 kHz (or the builder's
 //            frequency), A the cross-section the flux passes, in m2
@@ -31,9 +33,10 @@
 //   -> R1 0.3087 ohm, R2 0.01347 ohm, P_cu 0.391 W + 0.356 W, B 0.1498 T,
 //      P_core 0.705 W, R_th 17.7 K/W (the estimate), dT 25.7 K: cool.
 //
-// Left out, all of which make a real transformer warmer: the proximity
-// effect in windings of several layers (AC resistance above DC), the
-// rectifier's current shape (its RMS above the mean), and a closed case.
+// Left out, all of which make a real transformer warmer: the rectifier's
+// current shape (its RMS above the mean), ferrite's higher loss below
+// 100 C, and a closed case. With the AC resistance, the rise is good to
+// about +-25 %.
 //
 // The verdict, from the rise in whole kelvins: cool up to 40 K, warm up to
 // 60 K, hot above (a larger core, fewer watts or thicker wire).
@@ -74,6 +77,8 @@ struct heat_input {
     double volume_mm3 = 0.0;                    // Ve
     double maker_thermal_resistance = 0.0;      // K/W; 0: estimated from Ve
     double frequency_hz = design_frequency_hz;  // f of B and of the core's loss
+    double primary_ac_factor = 1.0;             // F_R: P_ac / P_dc
+    double secondary_ac_factor = 1.0;
 };
 
 enum class heat_verdict { cool, warm, hot };
@@ -94,6 +99,8 @@ struct heat_estimate {
     double secondary_resistance_ohm = 0.0;
     double primary_copper_loss_w = 0.0;
     double secondary_copper_loss_w = 0.0;
+    double primary_dc_loss_w = 0.0;  // the same at F_R 1
+    double secondary_dc_loss_w = 0.0;
     double core_loss_w = 0.0;
     double thermal_resistance = 0.0;  // K/W
     double temperature_rise_k = 0.0;

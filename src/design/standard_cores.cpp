@@ -387,6 +387,8 @@ standard_core describe(const core_table_entry& entry) {
         out.window_area_mm2 = pi * inner * inner / 4;
         out.winding_area_mm2 = out.window_area_mm2;
         out.mean_turn_mm = 2 * height + (outer - inner) + pi * inner / 4;
+        out.winding_breadth_mm = pi * inner;
+        out.winding_depth_mm = inner / 4;
         out.ring_edge_ratio = out.effective_length_mm / (pi * inner);
         return out;
     }
@@ -398,6 +400,8 @@ standard_core describe(const core_table_entry& entry) {
     if (space.known) {
         out.has_bobbin = true;
         out.winding_area_mm2 = space.width * space.height;
+        out.winding_breadth_mm = space.height;
+        out.winding_depth_mm = space.width;
         out.mean_turn_mm = mean_turn(space);
         return out;
     }
@@ -409,6 +413,8 @@ standard_core describe(const core_table_entry& entry) {
     estimate.tube_a += 2 * wall;
     estimate.tube_b += estimate.tube_b == 0.0 ? 0.0 : 2 * wall;
     out.winding_area_mm2 = estimate.width * estimate.height;
+    out.winding_breadth_mm = estimate.height;
+    out.winding_depth_mm = estimate.width;
     out.mean_turn_mm = mean_turn(estimate);
     return out;
 }

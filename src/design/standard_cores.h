@@ -123,10 +123,12 @@ struct standard_core {
     double minimum_area_mm2 = 0.0;            // Amin
     double window_area_mm2 = 0.0;             // the bare window
     bool has_bobbin = false;
-    double winding_area_mm2 = 0.0;  // the bobbin's, or estimated
-    double mean_turn_mm = 0.0;      // at half the winding's build
-    double ring_edge_ratio = 0.0;   // a ring's le / (pi B) (core_figures.h); else 0
-    bool from_maker = false;        // Ae, le, Ve the maker's (core_table.h), not the method's
+    double winding_area_mm2 = 0.0;    // the bobbin's, or estimated
+    double winding_breadth_mm = 0.0;  // of that area: along the leg, between the flanges
+    double winding_depth_mm = 0.0;    // and the room for the layers
+    double mean_turn_mm = 0.0;        // at half the winding's build
+    double ring_edge_ratio = 0.0;     // a ring's le / (pi B) (core_figures.h); else 0
+    bool from_maker = false;          // Ae, le, Ve the maker's (core_table.h), not the method's
 };
 
 // The core of that name: the data's ("ETD 34/17/11"), one of its aliases

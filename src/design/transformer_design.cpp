@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design_constants.h"
 #include "switching_frequency.h"
 
 namespace {
@@ -12,6 +13,38 @@ bool usable(double value) { return value > 0.0 && std::isfinite(value); }
 double named_copper_mm2(const winding_wire& winding) {
     return winding.strands.metric_count != 0 ? copper_area_mm2(winding.strands)
                                              : copper_area_mm2(winding.wire.metric);
+}
+
+// What is wound for the wire the page names: its strands, or the wire (or
+// several of the largest size in parallel).
+void name_conductors(const winding_wire& winding, wound_winding& wound) {
+    if (winding.strands.metric_count != 0) {
+        wound.conductor_um = strand_micrometres;
+        wound.conductors = winding.strands.metric_count;
+    } else {
+        wound.conductor_um = winding.wire.metric.size;
+        wound.conductors = winding.wire.metric.count;
+    }
+}
+
+// The windings laid on the core's room to wind.
+winding_build build_on_core(const transformer_design& design, const operating_point& point,
+                            const design_input& input) {
+    const core_figures& core = design.core;
+    build_input in;
+    in.primary = {point.windings[0].turns, point.windings[0].conductor_um,
+                  point.windings[0].conductors, false};
+    in.secondary = {point.windings[1].turns, point.windings[1].conductor_um,
+                    point.windings[1].conductors, design.windings[1].copies == 2};
+    in.space.breadth_mm = core.winding_breadth_mm;
+    in.space.depth_mm = core.winding_depth_mm;
+    in.space.ring = core.ring_edge_ratio > 0.0;
+    in.space.ring_hole_mm = in.space.ring ? core.winding_breadth_mm / pi : 0.0;
+    in.grade = input.grade;
+    in.insulation = input.insulation;
+    in.order = input.order;
+    in.frequency_hz = point.frequency_hz;
+    return build_windings(in);
 }
 
 // The flux densities of the whole turns on the core, and their verdict.
@@ -38,9 +71,9 @@ void check_flux(const transformer_design& design, operating_point& point) {
 // One operating point: the whole turns from the counts, each winding's
 // copper (at f, strands of `strand_micrometres`; else the named wire), the
 // flux density on the core and the heating.
-operating_point operate(const transformer_design& design, double frequency_hz, double design_flux_t,
-                        float primary_count, float secondary_count, float secondary_voltage,
-                        int strand_micrometres) {
+operating_point operate(const transformer_design& design, const design_input& input,
+                        double frequency_hz, double design_flux_t, float primary_count,
+                        float secondary_count, float secondary_voltage, int strand_micrometres) {
     operating_point point;
     point.frequency_hz = frequency_hz;
     point.design_flux_t = design_flux_t;
@@ -59,10 +92,14 @@ operating_point operate(const transformer_design& design, double frequency_hz, d
             wound.strands = wires_of_size(wire.diameter_mm, strand_micrometres);
             wound.copper_mm2 =
                 copper_area_mm2(wire_choice{strand_micrometres, wound.strands, false});
+            wound.conductor_um = wound.strands != 0 ? strand_micrometres : 0;
+            wound.conductors = wound.strands;
         } else {
             wound.copper_mm2 = named_copper_mm2(wire);
+            name_conductors(wire, wound);
         }
     }
+    point.build = build_on_core(design, point, input);
 
     const core_figures& core = design.core;
     heat_input heat_in;
@@ -79,6 +116,10 @@ operating_point operate(const transformer_design& design, double frequency_hz, d
     heat_in.volume_mm3 = core.volume_mm3;
     heat_in.maker_thermal_resistance = core.maker_thermal_resistance;
     heat_in.frequency_hz = frequency_hz;
+    if (point.build.known) {
+        heat_in.primary_ac_factor = point.build.primary_ac_factor;
+        heat_in.secondary_ac_factor = point.build.secondary_ac_factor;
+    }
     point.heat = estimate_heat(heat_in);
     check_flux(design, point);
     if (point.flux_known && point.flux == flux_verdict::saturates) {
@@ -123,16 +164,16 @@ transformer_design design_transformer(const design_input& input) {
     design.core_mismatch = design.core.known() && !(std::fabs(typed_mm2 - design.core.area_mm2) <=
                                                     mismatch_share * design.core.area_mm2);
 
-    design.design_point =
-        operate(design, design_frequency_hz, design_flux_density_t, design.console.primary_turns,
-                design.console.secondary_turns, answers.secondary_voltage, 0);
+    design.design_point = operate(design, input, design_frequency_hz, design_flux_density_t,
+                                  design.console.primary_turns, design.console.secondary_turns,
+                                  answers.secondary_voltage, 0);
     if (usable(input.frequency_hz)) {
         const frequency_counts counts =
             counts_at(input.frequency_hz, design.converter.primary_volts, answers.core_area,
                       answers.secondary_voltage);
         design.at_frequency = true;
         design.frequency_point =
-            operate(design, input.frequency_hz, frequency_flux_density(input.frequency_hz),
+            operate(design, input, input.frequency_hz, frequency_flux_density(input.frequency_hz),
                     counts.primary_turns, counts.secondary_turns, answers.secondary_voltage,
                     frequency_strand_micrometres(input.frequency_hz));
     }

@@ -20,9 +20,11 @@
 // An operating point: the counts (the console's 53 / A and its N2 at 50 kHz;
 // at f, switching_frequency.h's, for B_f), the whole turns to wind
 // (turns_plan.h), each winding's copper (at 50 kHz the wire the page names,
-// its strands when it suggests them; at f the strands of 2 delta), and, for
-// those whole turns on the core known (its Ae, not the typed area, when the
-// core is measured or standard):
+// its strands when it suggests them; at f the strands of 2 delta), how they
+// are wound on the core's room to wind, layer by layer, in the order, grade
+// and insulation asked (winding_build.h), and, for those whole turns on the
+// core known (its Ae, not the typed area, when the core is measured or
+// standard):
 //   B            U1 / (4 f N1 Ae) at the nominal input
 //   B_min        the same at Amin, the narrowest section (a ring: at its
 //                inner edge, B x le / (pi d), core_figures.h)
@@ -30,8 +32,9 @@
 //   the verdict  from B_high: ok up to 0.20 T, high up to 0.30 T, saturates
 //                above (a 3C90-class ferrite at 100 C saturates near 0.38 T;
 //                0.30 T leaves room for the first cycles and the spread)
-//   the losses and the rise (heating.h) at B; when the core saturates, the
-//                rise's verdict is never cool: hot.
+//   the losses and the rise (heating.h) at B, the copper's with each
+//                winding's AC factor from the build (1 without one); when the
+//                core saturates, the rise's verdict is never cool: hot.
 //
 // Worked by hand: 200 W, 0.971 cm2, 35 V on an ETD 34/17/11 (Ae 97.1 mm2 by
 // IEC 60205 from the data's dimensions): 55 and 12 turns; B 0.1498 T,
@@ -50,6 +53,7 @@
 #include "secondary_arrangement.h"
 #include "standard_wire.h"
 #include "turns_plan.h"
+#include "winding_build.h"
 #include "winding_formulas.h"
 #include "window_fill.h"
 
@@ -59,6 +63,9 @@ struct design_input {
     secondary_arrangement arrangement = secondary_arrangement::single;
     converter_kind converter = converter_kind::half_bridge;
     double frequency_hz = 0.0;  // the builder's; 0: none, about 50 kHz
+    wire_grade grade = wire_grade::two;
+    insulation_kind insulation = insulation_kind::margins;
+    winding_order order = winding_order::sandwich;
 };
 
 enum class winding_role { primary, secondary };
@@ -78,9 +85,11 @@ constexpr std::size_t most_windings = 2;
 // At an operating point: a winding's whole turns and copper (its
 // resistance and loss are the heating's, heat_estimate).
 struct wound_winding {
-    std::uint32_t turns = 0;    // of one copy; 0: no plan
-    std::uint32_t strands = 0;  // at f: of strand_micrometres; at 50 kHz unused
-    double copper_mm2 = 0.0;    // of one copy
+    std::uint32_t turns = 0;       // of one copy; 0: no plan
+    std::uint32_t strands = 0;     // at f: of strand_micrometres; at 50 kHz unused
+    double copper_mm2 = 0.0;       // of one copy
+    int conductor_um = 0;          // what is wound: wires of this copper,
+    std::uint32_t conductors = 0;  // this many side by side (0: none)
 };
 
 enum class flux_verdict { ok, high, saturates };
@@ -103,7 +112,8 @@ struct operating_point {
     double high_line_flux_t = 0.0;
     flux_verdict flux = flux_verdict::ok;
 
-    heat_estimate heat;  // its verdict never cool when the core saturates
+    winding_build build;  // on the core's room to wind, when known
+    heat_estimate heat;   // its copper loss the build's; never cool when the core saturates
 };
 
 struct transformer_design {

@@ -17,6 +17,20 @@ constexpr const char* diode_names[] = {"schottky", "silicon"};
 static_assert(std::size(diode_names) == static_cast<std::size_t>(rectifier_diode::silicon) + 1,
               "a name for every diode");
 
+constexpr const char* grade_names[] = {"1", "2"};
+constexpr const char* insulation_names[] = {"margins", "tiw", "none"};
+static_assert(std::size(insulation_names) == static_cast<std::size_t>(insulation_kind::none) + 1,
+              "a name for every insulation");
+constexpr const char* order_names[] = {"sandwich", "simple"};
+static_assert(std::size(order_names) == static_cast<std::size_t>(winding_order::simple) + 1,
+              "a name for every order");
+constexpr const char* step_names[] = {"primary", "primary_half", "secondary", "secondary_halves"};
+static_assert(std::size(step_names) == static_cast<std::size_t>(step_winding::secondary_halves) + 1,
+              "a name for every step");
+constexpr const char* build_verdict_names[] = {"fits", "tight", "no"};
+static_assert(std::size(build_verdict_names) == static_cast<std::size_t>(build_verdict::no) + 1,
+              "a name for every verdict");
+
 }  // namespace
 
 bool find_secondary_arrangement(std::string_view name, secondary_arrangement& arrangement) {
@@ -29,4 +43,29 @@ const char* secondary_arrangement_name(secondary_arrangement arrangement) {
 
 bool find_rectifier_diode(std::string_view name, rectifier_diode& diode) {
     return find_named(name, diode_names, diode);
+}
+
+bool find_wire_grade(std::string_view name, wire_grade& grade) {
+    int index = 0;
+    if (!find_named(name, grade_names, index)) {
+        return false;
+    }
+    grade = index == 0 ? wire_grade::one : wire_grade::two;
+    return true;
+}
+
+bool find_insulation(std::string_view name, insulation_kind& insulation) {
+    return find_named(name, insulation_names, insulation);
+}
+
+bool find_winding_order(std::string_view name, winding_order& order) {
+    return find_named(name, order_names, order);
+}
+
+const char* step_winding_name(step_winding winding) {
+    return step_names[static_cast<int>(winding)];
+}
+
+const char* build_verdict_name(build_verdict verdict) {
+    return build_verdict_names[static_cast<int>(verdict)];
 }

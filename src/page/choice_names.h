@@ -1,6 +1,8 @@
 // The names of the design's choices in the page's form and links: the
-// secondary's arrangement ("single", "centre_tap", "symmetric") and the
-// rectifier's diodes ("schottky", "silicon").
+// secondary's arrangement ("single", "centre_tap", "symmetric"), the
+// rectifier's diodes ("schottky", "silicon"), the wire's grade ("1", "2"),
+// the insulation ("margins", "tiw", "none") and the winding order
+// ("sandwich", "simple"); and the names of a build's steps and verdict.
 #ifndef CHOICE_NAMES_H
 #define CHOICE_NAMES_H
 
@@ -8,10 +10,20 @@
 
 #include "rectifier.h"
 #include "secondary_arrangement.h"
+#include "winding_build.h"
 
 bool find_secondary_arrangement(std::string_view name, secondary_arrangement& arrangement);
 const char* secondary_arrangement_name(secondary_arrangement arrangement);
 
 bool find_rectifier_diode(std::string_view name, rectifier_diode& diode);
+
+bool find_wire_grade(std::string_view name, wire_grade& grade);
+bool find_insulation(std::string_view name, insulation_kind& insulation);
+bool find_winding_order(std::string_view name, winding_order& order);
+
+// "primary", "primary_half", "secondary", "secondary_halves".
+const char* step_winding_name(step_winding winding);
+// "fits", "tight", "no".
+const char* build_verdict_name(build_verdict verdict);
 
 #endif

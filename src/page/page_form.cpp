@@ -47,6 +47,12 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_secondary_arrangement(value, input.arrangement);
     } else if (name == "rectifier") {
         find_rectifier_diode(value, input.diode);
+    } else if (name == "wire_grade") {
+        find_wire_grade(value, input.grade);
+    } else if (name == "insulation") {
+        find_insulation(value, input.insulation);
+    } else if (name == "winding_order") {
+        find_winding_order(value, input.order);
     } else if (name == "lang") {
         if (value == "pl") {
             input.language = page_language::polish;

@@ -199,6 +199,52 @@ bool heat_shown(const operating_point& point) {
            std::all_of(std::begin(figures), std::end(figures), shown_as_float);
 }
 
+// The windings layer by layer, as the bench needs them.
+build_view show_build(const winding_build& build, char decimal_mark) {
+    build_view view;
+    const auto significant = [decimal_mark](double value) {
+        return show_significant(value, decimal_mark);
+    };
+    const auto micrometres = [](double mm) { return static_cast<int>(std::lround(mm * 1000.0)); };
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        const build_step& step = build.steps[i];
+        step_view& shown = view.steps[i];
+        shown.kind = step.kind;
+        if (step.kind == step_kind::tape) {
+            shown.layers = step.tape_layers;
+            shown.tape = metric_size_text(micrometres(step.tape_mm));
+            continue;
+        }
+        shown.winding = step.winding;
+        shown.turns = step.turns;
+        shown.strands = step.strands;
+        shown.wire = metric_size_text(step.conductor_um);
+        shown.outer = metric_size_text(micrometres(step.outer_mm));
+        shown.triple_insulated = step.triple_insulated;
+        shown.turns_per_layer = step.turns_per_layer;
+        shown.layers = step.layers;
+        shown.margin = show(static_cast<float>(step.margin_mm), decimal_mark);
+        shown.margin.text = readable_number(
+            tenths_text(static_cast<int>(std::lround(step.margin_mm * 10.0))).c_str(),
+            decimal_mark);
+        shown.ac_factor = significant(step.ac_factor);
+        if (shown_as_float(step.optimum_mm)) {
+            shown.optimum = significant(step.optimum_mm);
+            const int size = metric_size_at_most(step.optimum_mm);
+            if (size != 0) {
+                shown.optimum_size = metric_size_text(size);
+            }
+        }
+    }
+    view.step_count = build.step_count;
+    view.verdict = build.verdict;
+    view.height = significant(build.height_mm);
+    view.bobbin_height = significant(build.depth_mm);
+    view.width = significant(build.breadth_mm);
+    view.interpolated = build.interpolated_outer;
+    return view;
+}
+
 // An operating point: its whole turns, its flux density and verdict, and
 // its heating once the core is known.
 point_view show_point(const operating_point& point, char decimal_mark) {
@@ -231,11 +277,19 @@ point_view show_point(const operating_point& point, char decimal_mark) {
         view.secondary_current = significant(heat.secondary_current_a);
         view.primary_copper_loss = significant(heat.primary_copper_loss_w);
         view.secondary_copper_loss = significant(heat.secondary_copper_loss_w);
+        view.primary_dc_loss = significant(heat.primary_dc_loss_w);
+        view.secondary_dc_loss = significant(heat.secondary_dc_loss_w);
         view.core_loss = significant(heat.core_loss_w);
         view.thermal_resistance = significant(heat.thermal_resistance);
         view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
         view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
         view.heat = heat.verdict;
+    }
+    const winding_build& build = point.build;
+    if (build.known && shown_as_float(build.height_mm) && shown_as_float(build.depth_mm) &&
+        shown_as_float(build.breadth_mm)) {
+        view.build_known = true;
+        view.build = show_build(build, decimal_mark);
     }
     return view;
 }
@@ -514,6 +568,9 @@ page_view compute_view(const page_input& input) {
     design_in.core = known_core.known() ? known_core : typed_core(answers.core_area);
     design_in.arrangement = input.arrangement;
     design_in.frequency_hz = static_cast<double>(frequency_khz) * 1000.0;
+    design_in.grade = input.grade;
+    design_in.insulation = input.insulation;
+    design_in.order = input.order;
 
     // Show it.
     show_design(design_transformer(design_in), frequency_khz, decimal_mark, view);

@@ -98,6 +98,9 @@ struct page_input {
     std::string_view standard_core;  // its name, for the shape standard
     secondary_arrangement arrangement = secondary_arrangement::single;
     rectifier_diode diode = rectifier_diode::schottky;  // "rectifier"
+    wire_grade grade = wire_grade::two;                 // "wire_grade"
+    insulation_kind insulation = insulation_kind::margins;
+    winding_order order = winding_order::sandwich;
     page_language language = page_language::polish;
 
     std::string_view& operator[](page_field field) {
@@ -153,6 +156,34 @@ struct strands_view {
     size_text awg{};  // "23"
 };
 
+// One step at the bench (winding_build.h): a winding, or tape over it.
+struct step_view {
+    step_kind kind = step_kind::winding;
+    step_winding winding = step_winding::primary;
+    std::uint32_t turns = 0;
+    std::uint32_t strands = 0;
+    size_text wire{};   // the copper: "0.560"
+    size_text outer{};  // the largest outer diameter: "0.630"
+    bool triple_insulated = false;
+    std::uint32_t turns_per_layer = 0;
+    std::uint32_t layers = 0;  // of wire, or of tape
+    shown_number margin;       // mm: "2.5"
+    shown_number ac_factor;    // F_R, three significant digits
+    shown_number optimum;      // Hurley's conductor, mm
+    size_text optimum_size{};  // the standard size at or below it; "" none
+    size_text tape{};          // one layer's thickness: "0.060"
+};
+
+struct build_view {
+    step_view steps[most_build_steps];
+    std::size_t step_count = 0;
+    build_verdict verdict = build_verdict::no;
+    shown_number height;         // the build, mm
+    shown_number bobbin_height;  // the room for it
+    shown_number width;          // between the margins (a ring: its first layer)
+    bool interpolated = false;   // an outer diameter interpolated
+};
+
 // An operating point of the design (transformer_design.h), at 50 kHz or at
 // the builder's frequency, shown by the same code. Texts of the heating with
 // three significant digits, the rise in whole kelvins; values in SI units.
@@ -197,13 +228,19 @@ struct point_view {
     shown_number secondary_copper;
     shown_number primary_current;  // A
     shown_number secondary_current;
-    shown_number primary_copper_loss;  // W
+    shown_number primary_copper_loss;  // W, with the build's AC factor
     shown_number secondary_copper_loss;
+    shown_number primary_dc_loss;  // W, at DC: the lower bound
+    shown_number secondary_dc_loss;
     shown_number core_loss;           // W
     shown_number thermal_resistance;  // K/W
     bool thermal_resistance_from_maker = false;
     shown_number temperature_rise;  // K
     heat_verdict heat = heat_verdict::hot;
+
+    // With the core's room to wind known: the windings layer by layer.
+    bool build_known = false;
+    build_view build;
 };
 
 struct page_view {

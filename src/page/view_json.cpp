@@ -299,6 +299,58 @@ void write_core(json_writer& json, const page_view& view) {
 
 // An operating point: its whole turns ("plan"), the flux density they give
 // on the core with its verdict, and the heating; each null when not known.
+// The windings layer by layer: each step, and the build against the room.
+void write_build(json_writer& json, const point_view& point) {
+    json.key("build");
+    if (!point.build_known) {
+        json.null();
+        return;
+    }
+    const build_view& build = point.build;
+    json.begin_object();
+    json.member("verdict", build_verdict_name(build.verdict));
+    json.member("height", build.height);
+    json.member("bobbin_height", build.bobbin_height);
+    json.member("width", build.width);
+    json.key("interpolated");
+    json.value(build.interpolated);
+    json.key("steps");
+    json.begin_array();
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        const step_view& step = build.steps[i];
+        json.begin_object();
+        if (step.kind == step_kind::tape) {
+            json.member("kind", "tape");
+            json.key("layers");
+            json.value(step.layers);
+            json.member("thickness", step.tape.c_str());
+            json.end_object();
+            continue;
+        }
+        json.member("kind", "winding");
+        json.member("winding", step_winding_name(step.winding));
+        json.key("turns");
+        json.value(step.turns);
+        json.key("strands");
+        json.value(step.strands);
+        json.member("wire", step.wire.c_str());
+        json.member("outer", step.outer.c_str());
+        json.key("triple_insulated");
+        json.value(step.triple_insulated);
+        json.key("turns_per_layer");
+        json.value(step.turns_per_layer);
+        json.key("layers");
+        json.value(step.layers);
+        json.member("margin", step.margin);
+        json.member("ac_factor", step.ac_factor);
+        json.member("optimum", step.optimum);
+        json.member("optimum_size", step.optimum_size.c_str());
+        json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+}
+
 void write_point(json_writer& json, const page_view& view, const point_view& point) {
     json.key("plan");
     if (!point.planned) {
@@ -330,6 +382,7 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     json.key("heating");
     if (!point.heat_known) {
         json.null();
+        write_build(json, point);
         return;
     }
     json.begin_object();
@@ -342,6 +395,8 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     json.member("secondary_current", point.secondary_current);
     json.member("primary_copper_loss", point.primary_copper_loss);
     json.member("secondary_copper_loss", point.secondary_copper_loss);
+    json.member("primary_dc_loss", point.primary_dc_loss);
+    json.member("secondary_dc_loss", point.secondary_dc_loss);
     json.member("core_loss", point.core_loss);
     json.member("k", view.steinmetz_k.c_str());
     json.member("alpha", view.steinmetz_alpha.c_str());
@@ -351,6 +406,7 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     json.member("temperature_rise", point.temperature_rise);
     json.member("verdict", heat_names[static_cast<int>(point.heat)]);
     json.end_object();
+    write_build(json, point);
 }
 
 // At the switching frequency typed: what is for f alone, and its operating

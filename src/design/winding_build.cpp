@@ -1,0 +1,198 @@
+#include "winding_build.h"
+
+#include <cmath>
+
+#include "ac_resistance.h"
+#include "design_constants.h"
+#include "wire_table.h"
+
+namespace {
+
+bool usable(double value) { return value > 0.0 && std::isfinite(value); }
+
+const enamelled_wire* enamelled(int copper_um) {
+    for (std::size_t i = 0; i < enamelled_wire_count; ++i) {
+        if (enamelled_wire_table[i].copper_um == copper_um) {
+            return &enamelled_wire_table[i];
+        }
+    }
+    return nullptr;
+}
+
+// Where the next layer goes: how many turns of a band it takes.
+struct layer_room {
+    const build_space* space = nullptr;
+    double breadth_mm = 0.0;  // between the margins
+    double built_mm = 0.0;    // the height so far
+
+    double layer_length(double outer_mm) const {
+        if (!space->ring) {
+            return breadth_mm;
+        }
+        return pi * (space->ring_hole_mm - 2.0 * built_mm - outer_mm);
+    }
+};
+
+// Lays a winding's turns in layers; false when a turn does not fit a layer.
+bool lay(layer_room& room, build_step& step, double band_mm) {
+    std::uint32_t left = step.turns;
+    bool first = true;
+    while (left > 0) {
+        const double length = room.layer_length(step.outer_mm);
+        const double fit = length > 0.0 ? std::floor(length / band_mm) : 0.0;
+        if (!(fit >= 1.0)) {
+            return false;
+        }
+        const std::uint32_t turns =
+            fit >= static_cast<double>(left) ? left : static_cast<std::uint32_t>(fit);
+        if (first) {
+            step.turns_per_layer = fit >= 1e9 ? 1000000000U : static_cast<std::uint32_t>(fit);
+            first = false;
+        }
+        left -= turns;
+        ++step.layers;
+        room.built_mm += step.outer_mm;
+        step.height_mm += step.outer_mm;
+    }
+    return true;
+}
+
+// Dowell's factor for a winding step of `portions` equal portions of its
+// layers, and Hurley's conductor for one of them.
+void resist(build_step& step, double breadth_mm, double portions, double frequency_hz) {
+    const double conductor = step.conductor_um / 1000.0;
+    const double height = conductor * std::sqrt(pi) / 2.0;
+    const std::uint32_t fullest =
+        step.turns < step.turns_per_layer ? step.turns : step.turns_per_layer;
+    // Of the bifilar halves', one half's: the turns per layer are pairs.
+    double porosity = static_cast<double>(fullest) * step.strands * height / breadth_mm;
+    if (porosity > 1.0) {
+        porosity = 1.0;
+    }
+    winding_portion portion;
+    portion.conductor_mm = conductor;
+    portion.layers = step.layers / portions;
+    portion.porosity = porosity;
+    step.ac_factor = square_wave_ac_factor(portion, frequency_hz);
+    step.optimum_mm = optimum_conductor_mm(portion.layers, porosity, frequency_hz);
+}
+
+}  // namespace
+
+double enamelled_outer_mm(int copper_um, wire_grade grade) {
+    const enamelled_wire* wire = enamelled(copper_um);
+    if (wire == nullptr) {
+        return 0.0;
+    }
+    return (grade == wire_grade::one ? wire->grade_1_outer_um : wire->grade_2_outer_um) / 1000.0;
+}
+
+double triple_insulated_outer_mm(int copper_um) {
+    const triple_insulated_series& series = triple_insulated_wire;
+    if (copper_um < series.thinnest_um || copper_um > series.thickest_um) {
+        return 0.0;
+    }
+    return (copper_um + series.wall_um) / 1000.0;
+}
+
+winding_build build_windings(const build_input& input) {
+    winding_build build;
+    const insulation_rule rule = input.space.ring && input.insulation == insulation_kind::margins
+                                     ? insulation_rule{0.0, 3, false}
+                                     : insulation_rule_for(input.insulation);
+    const build_winding& primary = input.primary;
+    const build_winding& secondary = input.secondary;
+    if (primary.turns == 0 || secondary.turns == 0 || primary.strands == 0 ||
+        secondary.strands == 0 || !usable(input.space.breadth_mm) ||
+        !usable(input.space.depth_mm) || !usable(input.frequency_hz)) {
+        return build;
+    }
+
+    // The steps in the order they are wound.
+    const bool sandwich = input.order == winding_order::sandwich && primary.turns >= 2;
+    build_step wound[3];
+    std::size_t winding_count = 0;
+    const auto add_winding = [&](step_winding which, std::uint32_t turns) {
+        const build_winding& from =
+            which == step_winding::primary || which == step_winding::primary_half ? primary
+                                                                                  : secondary;
+        build_step& step = wound[winding_count++];
+        step.winding = which;
+        step.turns = turns;
+        step.strands = from.strands;
+        step.conductor_um = from.conductor_um;
+        step.margin_mm = rule.margin_mm;
+        const bool on_secondary = &from == &secondary;
+        step.triple_insulated = on_secondary && rule.secondary_triple_insulated;
+        step.outer_mm = step.triple_insulated ? triple_insulated_outer_mm(from.conductor_um)
+                                              : enamelled_outer_mm(from.conductor_um, input.grade);
+    };
+    const step_winding secondary_kind =
+        secondary.bifilar_halves ? step_winding::secondary_halves : step_winding::secondary;
+    if (sandwich) {
+        add_winding(step_winding::primary_half, primary.turns - primary.turns / 2);
+        add_winding(secondary_kind, secondary.turns);
+        add_winding(step_winding::primary_half, primary.turns / 2);
+    } else {
+        add_winding(step_winding::primary, primary.turns);
+        add_winding(secondary_kind, secondary.turns);
+    }
+    for (std::size_t i = 0; i < winding_count; ++i) {
+        if (!usable(wound[i].outer_mm)) {
+            return build;
+        }
+        const enamelled_wire* wire = enamelled(wound[i].conductor_um);
+        build.interpolated_outer =
+            build.interpolated_outer || (!wound[i].triple_insulated && wire->interpolated);
+    }
+
+    build.known = true;
+    build.depth_mm = input.space.depth_mm;
+    layer_room room;
+    room.space = &input.space;
+    room.breadth_mm = input.space.breadth_mm - 2.0 * rule.margin_mm;
+    build.breadth_mm = input.space.ring ? room.layer_length(wound[0].outer_mm) : room.breadth_mm;
+    bool every_turn_fits = room.breadth_mm > 0.0;
+    double primary_weighted = 0.0;
+    for (std::size_t i = 0; i < winding_count && every_turn_fits; ++i) {
+        build_step& step = wound[i];
+        const bool bifilar = step.winding == step_winding::secondary_halves;
+        const double band = step.outer_mm * step.strands * (bifilar ? 2.0 : 1.0);
+        every_turn_fits = lay(room, step, band);
+        if (!every_turn_fits) {
+            break;
+        }
+        const double breadth =
+            input.space.ring ? room.layer_length(step.outer_mm) : room.breadth_mm;
+        const bool between_halves = sandwich && step.winding != step_winding::primary_half;
+        resist(step, breadth > 0.0 ? breadth : step.turns_per_layer * band,
+               between_halves ? 2.0 : 1.0, input.frequency_hz);
+        if (step.winding == step_winding::secondary ||
+            step.winding == step_winding::secondary_halves) {
+            build.secondary_ac_factor = step.ac_factor;
+        } else {
+            primary_weighted += step.ac_factor * step.turns;
+        }
+        build.steps[build.step_count++] = step;
+        build_step tape;
+        tape.kind = step_kind::tape;
+        tape.tape_layers = rule.tape_layers;
+        tape.tape_mm = polyester_tape.thickness_um / 1000.0;
+        tape.height_mm = tape.tape_layers * tape.tape_mm;
+        room.built_mm += tape.height_mm;
+        build.steps[build.step_count++] = tape;
+    }
+    build.primary_ac_factor = primary_weighted / primary.turns;
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        build.height_mm += build.steps[i].height_mm;
+    }
+    build.verdict = !every_turn_fits                                          ? build_verdict::no
+                    : build.height_mm <= fitting_build_share * build.depth_mm ? build_verdict::fits
+                    : build.height_mm <= build.depth_mm                       ? build_verdict::tight
+                                                                              : build_verdict::no;
+    if (!every_turn_fits) {
+        build.primary_ac_factor = 1.0;
+        build.secondary_ac_factor = 1.0;
+    }
+    return build;
+}

@@ -1,0 +1,130 @@
+// How the windings are wound on the bobbin, layer by layer, and what each
+// then loses to the converter's current: the bench's plan.
+//
+// The order (winding_order):
+//   sandwich  (the default) half the primary, the secondary, the other half:
+//             the secondary sits between the halves, so the field across it
+//             swings from +F/2 to -F/2 and its layers count as two portions of
+//             m/2 (ac_resistance.h): less loss, and less leakage inductance;
+//   simple    the primary, then the secondary.
+// A centre-tapped secondary's two halves are wound together (bifilar): one
+// turn is both halves' strands side by side, one set of layers.
+//
+// Each winding: one turn is a flat band of its strands side by side, each
+// at the largest outer diameter of its grade (IEC 60317-0-1; wire_table.h),
+// or the triple-insulated wire's outer diameter on the secondary (the copper
+// plus its wall). Between the margins (insulation.h) a layer takes
+//   turns per layer = floor(breadth / band),  layers = ceil(turns / that),
+// its height the layers times the outer diameter. Between the windings and
+// over the last, the insulation's layers of tape (0.060 mm each). The build
+// is the sum, against the bobbin's room for it:
+//   fits   up to 90 % of the room (the layers never lie perfectly);
+//   tight  up to 100 %;
+//   no     above, or when a turn is wider than the breadth.
+// A ring: the layers go inward; each layer's turns lie round the circle
+// through the middle of its wires, pi (d - 2 x the build so far - the outer
+// diameter), d the hole; its room is a quarter of the hole's diameter (half
+// its radius, leaving the shuttle a way through).
+//
+// The AC resistance of each winding portion by Dowell's method with the
+// harmonics of a square-wave current (ac_resistance.h): the portion's m
+// layers, its copper conductor, its porosity eta = the conductors of its
+// fullest layer x h / the breadth (h = d sqrt(pi) / 2; for the bifilar
+// halves only one half's conductors carry the current at a time). A winding
+// of two portions (the primary's halves) takes their factors weighted by
+// their turns. Beside it, Hurley's optimum conductor for the portion.
+//
+// Worked outside the code (winding_build_test.cpp): an ETD 34's bobbin,
+// 20.9 mm between the flanges and 5.8 mm of room, 2.5 mm margins: 15.9 mm
+// for the layers; 55 turns of 0.560 mm (0.630 outer) as halves of 28 and
+// 27 in 2 layers of 25, F_R 2.868 at 50 kHz; the build 4.95 mm: fits.
+#ifndef WINDING_BUILD_H
+#define WINDING_BUILD_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "insulation.h"
+
+enum class wire_grade { one = 1, two = 2 };
+enum class winding_order { sandwich, simple };
+enum class build_verdict { fits, tight, no };
+
+constexpr double fitting_build_share = 0.9;
+
+// One winding to wind.
+struct build_winding {
+    std::uint32_t turns = 0;      // of one half, for the bifilar halves
+    int conductor_um = 0;         // the copper of one strand, or of the wire
+    std::uint32_t strands = 0;    // side by side in one turn (a wire: 1)
+    bool bifilar_halves = false;  // a centre-tapped secondary's halves
+};
+
+// The room the windings have: the bobbin's, or estimated (core_figures.h).
+struct build_space {
+    double breadth_mm = 0.0;  // between the flanges, along the leg
+    double depth_mm = 0.0;    // for the layers, from the tube outward
+    bool ring = false;        // then the breadth is pi x the hole's diameter
+    double ring_hole_mm = 0.0;
+};
+
+struct build_input {
+    build_winding primary;
+    build_winding secondary;
+    build_space space;
+    wire_grade grade = wire_grade::two;
+    insulation_kind insulation = insulation_kind::margins;
+    winding_order order = winding_order::sandwich;
+    double frequency_hz = 0.0;  // the square wave's fundamental
+};
+
+enum class step_kind { winding, tape };
+enum class step_winding { primary, primary_half, secondary, secondary_halves };
+
+struct build_step {
+    step_kind kind = step_kind::winding;
+    // A winding's:
+    step_winding winding = step_winding::primary;
+    std::uint32_t turns = 0;
+    std::uint32_t strands = 0;
+    int conductor_um = 0;
+    double outer_mm = 0.0;
+    bool triple_insulated = false;
+    std::uint32_t turns_per_layer = 0;  // the first layer's, on a ring
+    std::uint32_t layers = 0;
+    double margin_mm = 0.0;
+    double ac_factor = 1.0;   // F_R of this portion
+    double optimum_mm = 0.0;  // Hurley's conductor for its layers
+    // A tape's:
+    std::uint32_t tape_layers = 0;
+    double tape_mm = 0.0;  // one layer's thickness
+    // Both:
+    double height_mm = 0.0;
+};
+
+constexpr std::size_t most_build_steps = 6;
+
+struct winding_build {
+    bool known = false;  // turns, wires, outer diameters and room all known
+    build_step steps[most_build_steps];
+    std::size_t step_count = 0;
+    double breadth_mm = 0.0;  // between the margins (a ring: its first layer)
+    double depth_mm = 0.0;    // the room
+    double height_mm = 0.0;   // the build
+    build_verdict verdict = build_verdict::no;
+    double primary_ac_factor = 1.0;  // F_R of each whole winding
+    double secondary_ac_factor = 1.0;
+    bool interpolated_outer = false;  // an outer diameter interpolated (wire_table.h)
+};
+
+winding_build build_windings(const build_input& input);
+
+// The largest outer diameter of an enamelled wire of that copper (a metric
+// size of standard_wire.h) in mm; 0 for a size not in the table.
+double enamelled_outer_mm(int copper_um, wire_grade grade);
+
+// A triple-insulated wire's outer diameter for that copper in mm; 0
+// outside the series' sizes.
+double triple_insulated_outer_mm(int copper_um);
+
+#endif

@@ -1,0 +1,181 @@
+// The layer-by-layer build and each winding's AC factor, against values
+// worked outside the code (Python with mpmath, the layers counted by hand
+// and Dowell's sums written out from the paper) and the wire data's lines.
+#include "winding_build.h"
+
+#include <gtest/gtest.h>
+
+#include "wire_table.h"
+
+namespace {
+
+// The data's own lines: data/openmagnetics-mas/wires_round.ndjson.
+TEST(WireTable, OuterDiametersAsTheDataGivesThem) {
+    struct row {
+        int copper_um;
+        double grade_1_mm;
+        double grade_2_mm;
+    };
+    const row rows[] = {
+        {400, 0.439, 0.459},  // "Round 0.4 - Grade 1/2": maxima
+        {560, 0.606, 0.630},  // "Round 0.56 - Grade 1/2": one value each
+        {1000, 1.062, 1.094},
+        {5000, 5.093, 5.141},
+    };
+    for (const row& r : rows) {
+        EXPECT_DOUBLE_EQ(enamelled_outer_mm(r.copper_um, wire_grade::one), r.grade_1_mm)
+            << r.copper_um;
+        EXPECT_DOUBLE_EQ(enamelled_outer_mm(r.copper_um, wire_grade::two), r.grade_2_mm)
+            << r.copper_um;
+    }
+    // Not in the data: between 0.500 (0.544, 0.566) and 0.560 (0.606, 0.630).
+    EXPECT_DOUBLE_EQ(enamelled_outer_mm(530, wire_grade::two), 0.598);
+    EXPECT_EQ(enamelled_outer_mm(123, wire_grade::two), 0.0);
+    // Rubadue T..A01TXXX-2: 3 x 0.0508 mm of ETFE, AWG 36 to AWG 10.
+    EXPECT_DOUBLE_EQ(triple_insulated_outer_mm(400), 0.705);
+    EXPECT_EQ(triple_insulated_outer_mm(100), 0.0);
+    EXPECT_EQ(triple_insulated_outer_mm(3000), 0.0);
+    EXPECT_EQ(polyester_tape.thickness_um, 60);
+}
+
+TEST(Insulation, MarginIsHalfTheCreepageRoundedUpToHalfAMillimetre) {
+    EXPECT_EQ(margin_for_creepage(5.0), 2.5);
+    EXPECT_EQ(margin_for_creepage(5.5), 3.0);
+    EXPECT_EQ(margin_for_creepage(6.4), 3.5);
+    EXPECT_EQ(insulation_rule_for(insulation_kind::margins).margin_mm, 2.5);
+    EXPECT_EQ(insulation_rule_for(insulation_kind::margins).tape_layers, 3U);
+    EXPECT_EQ(insulation_rule_for(insulation_kind::tiw).margin_mm, 0.0);
+}
+
+// 60 turns of 0.400 mm and 6 turns of 4 x 0.400 mm at 100 kHz on a bobbin
+// 15.8 mm broad with 4.2 mm of room (an E 25/13/7's).
+build_input small_transformer() {
+    build_input in;
+    in.primary = {60, 400, 1, false};
+    in.secondary = {6, 400, 4, false};
+    in.space = {15.8, 4.2, false, 0.0};
+    in.order = winding_order::simple;
+    in.frequency_hz = 100000.0;
+    return in;
+}
+
+struct step_case {
+    std::uint32_t turns_per_layer;
+    std::uint32_t layers;
+    double outer_mm;
+    double ac_factor;
+};
+
+void expect_steps(const winding_build& build, std::initializer_list<step_case> cases) {
+    std::size_t i = 0;
+    for (const step_case& c : cases) {
+        ASSERT_LT(i, build.step_count);
+        const build_step& step = build.steps[i];
+        EXPECT_EQ(step.kind, step_kind::winding) << i;
+        EXPECT_EQ(step.turns_per_layer, c.turns_per_layer) << i;
+        EXPECT_EQ(step.layers, c.layers) << i;
+        EXPECT_DOUBLE_EQ(step.outer_mm, c.outer_mm) << i;
+        EXPECT_NEAR(step.ac_factor, c.ac_factor, 1e-8) << i;
+        ASSERT_LT(i + 1, build.step_count);
+        EXPECT_EQ(build.steps[i + 1].kind, step_kind::tape) << i;
+        i += 2;
+    }
+    EXPECT_EQ(build.step_count, i);
+}
+
+TEST(WindingBuild, OneLayerLosesLittleMoreThanDc) {
+    build_input in;
+    in.primary = {20, 300, 1, false};
+    in.secondary = {2, 300, 1, false};
+    in.space = {20.0, 5.0, false, 0.0};
+    in.insulation = insulation_kind::none;
+    in.order = winding_order::simple;
+    in.frequency_hz = 50000.0;
+    const winding_build build = build_windings(in);
+    ASSERT_TRUE(build.known);
+    EXPECT_EQ(build.steps[0].layers, 1U);
+    EXPECT_EQ(build.steps[0].turns_per_layer, 56U);  // 20 / 0.352
+    EXPECT_NEAR(build.primary_ac_factor, 1.00796477, 1e-8);
+}
+
+TEST(WindingBuild, ThreeLayersBetweenMarginsAt100kHz) {
+    const winding_build build = build_windings(small_transformer());
+    ASSERT_TRUE(build.known);
+    EXPECT_DOUBLE_EQ(build.breadth_mm, 10.8);  // 15.8 less 2 x 2.5
+    expect_steps(build, {{23, 3, 0.459, 5.22554819}, {5, 2, 0.459, 2.52776885}});
+    EXPECT_EQ(build.steps[0].margin_mm, 2.5);
+    EXPECT_EQ(build.steps[1].tape_layers, 3U);
+    EXPECT_DOUBLE_EQ(build.steps[1].tape_mm, 0.06);
+    EXPECT_NEAR(build.height_mm, 1.377 + 0.18 + 0.918 + 0.18, 1e-12);
+    EXPECT_EQ(build.verdict, build_verdict::fits);  // 2.655 of 4.2 mm
+    EXPECT_NEAR(build.primary_ac_factor, 5.22554819, 1e-8);
+}
+
+TEST(WindingBuild, TripleInsulatedSecondaryNeedsNoMargins) {
+    build_input in = small_transformer();
+    in.insulation = insulation_kind::tiw;
+    const winding_build build = build_windings(in);
+    ASSERT_TRUE(build.known);
+    expect_steps(build, {{34, 2, 0.459, 2.86232307}, {5, 2, 0.705, 1.89672409}});
+    EXPECT_FALSE(build.steps[0].triple_insulated);
+    EXPECT_TRUE(build.steps[2].triple_insulated);
+    EXPECT_EQ(build.steps[2].margin_mm, 0.0);
+    EXPECT_EQ(build.steps[3].tape_layers, 1U);
+    EXPECT_NEAR(build.height_mm, 0.918 + 0.06 + 1.41 + 0.06, 1e-12);
+}
+
+TEST(WindingBuild, VerdictFromTheRoom) {
+    struct room_case {
+        double depth_mm;
+        std::uint32_t secondary_strands;
+        build_verdict verdict;
+    };
+    const room_case cases[] = {
+        {2.95, 4, build_verdict::fits},  // 2.655 mm: 90.0 %
+        {2.9, 4, build_verdict::tight},  // 91.6 %
+        {2.66, 4, build_verdict::tight}, {2.5, 4, build_verdict::no},
+        {4.2, 24, build_verdict::no},  // one turn 11.0 mm wide, 10.8 mm between the margins
+    };
+    for (const room_case& c : cases) {
+        build_input in = small_transformer();
+        in.space.depth_mm = c.depth_mm;
+        in.secondary.strands = c.secondary_strands;
+        EXPECT_EQ(build_windings(in).verdict, c.verdict)
+            << c.depth_mm << " " << c.secondary_strands;
+    }
+}
+
+// An ETD 34's bobbin (20.9 mm between the flanges, 5.8 mm of room), 200 W
+// at +-35 V, 50 kHz: 55 turns of 0.560 mm, 2 x 12 turns of 3 x 0.560 mm.
+TEST(WindingBuild, SandwichWithBifilarHalves) {
+    build_input in;
+    in.primary = {55, 560, 1, false};
+    in.secondary = {12, 560, 3, true};
+    in.space = {20.9, 5.8, false, 0.0};
+    in.frequency_hz = 50000.0;
+    const winding_build build = build_windings(in);
+    ASSERT_TRUE(build.known);
+    expect_steps(
+        build, {{25, 2, 0.630, 2.86831643}, {4, 3, 0.630, 1.35905358}, {25, 2, 0.630, 2.86831643}});
+    EXPECT_EQ(build.steps[0].winding, step_winding::primary_half);
+    EXPECT_EQ(build.steps[0].turns, 28U);
+    EXPECT_EQ(build.steps[2].winding, step_winding::secondary_halves);
+    EXPECT_EQ(build.steps[4].turns, 27U);
+    EXPECT_NEAR(build.height_mm, 1.26 + 1.89 + 1.26 + 3 * 0.18, 1e-12);
+    EXPECT_EQ(build.verdict, build_verdict::fits);  // 4.95 of 5.8 mm
+    EXPECT_NEAR(build.secondary_ac_factor, 1.35905358, 1e-8);
+}
+
+TEST(WindingBuild, UnknownWithoutRoomOrTurns) {
+    build_input in = small_transformer();
+    in.space.breadth_mm = 0.0;
+    EXPECT_FALSE(build_windings(in).known);
+    in = small_transformer();
+    in.primary.turns = 0;
+    EXPECT_FALSE(build_windings(in).known);
+    in = small_transformer();
+    in.primary.conductor_um = 123;  // no such wire
+    EXPECT_FALSE(build_windings(in).known);
+}
+
+}  // namespace
