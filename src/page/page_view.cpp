@@ -205,21 +205,26 @@ build_view show_build(const winding_build& build, char decimal_mark) {
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
     };
-    const auto micrometres = [](double mm) { return static_cast<int>(std::lround(mm * 1000.0)); };
+    const auto size = [decimal_mark](double mm) {
+        size_view shown;
+        shown.value = metric_size_text(static_cast<int>(std::lround(mm * 1000.0)));
+        shown.text = readable_number(shown.value.c_str(), decimal_mark);
+        return shown;
+    };
     for (std::size_t i = 0; i < build.step_count; ++i) {
         const build_step& step = build.steps[i];
         step_view& shown = view.steps[i];
         shown.kind = step.kind;
         if (step.kind == step_kind::tape) {
             shown.layers = step.tape_layers;
-            shown.tape = metric_size_text(micrometres(step.tape_mm));
+            shown.tape = size(step.tape_mm);
             continue;
         }
         shown.winding = step.winding;
         shown.turns = step.turns;
         shown.strands = step.strands;
-        shown.wire = metric_size_text(step.conductor_um);
-        shown.outer = metric_size_text(micrometres(step.outer_mm));
+        shown.wire = size(step.conductor_um / 1000.0);
+        shown.outer = size(step.outer_mm);
         shown.triple_insulated = step.triple_insulated;
         shown.turns_per_layer = step.turns_per_layer;
         shown.layers = step.layers;
@@ -230,9 +235,9 @@ build_view show_build(const winding_build& build, char decimal_mark) {
         shown.ac_factor = significant(step.ac_factor);
         if (shown_as_float(step.optimum_mm)) {
             shown.optimum = significant(step.optimum_mm);
-            const int size = metric_size_at_most(step.optimum_mm);
-            if (size != 0) {
-                shown.optimum_size = metric_size_text(size);
+            const int at_most = metric_size_at_most(step.optimum_mm);
+            if (at_most != 0) {
+                shown.optimum_size = size(at_most / 1000.0);
             }
         }
     }

@@ -156,22 +156,29 @@ struct strands_view {
     size_text awg{};  // "23"
 };
 
+// A size in mm as wire tables write it ("0.560", for data-value) and for
+// people ("0,560").
+struct size_view {
+    size_text value{};
+    readable_text text{};
+};
+
 // One step at the bench (winding_build.h): a winding, or tape over it.
 struct step_view {
     step_kind kind = step_kind::winding;
     step_winding winding = step_winding::primary;
     std::uint32_t turns = 0;
     std::uint32_t strands = 0;
-    size_text wire{};   // the copper: "0.560"
-    size_text outer{};  // the largest outer diameter: "0.630"
+    size_view wire;   // the copper
+    size_view outer;  // the largest outer diameter
     bool triple_insulated = false;
     std::uint32_t turns_per_layer = 0;
     std::uint32_t layers = 0;  // of wire, or of tape
     shown_number margin;       // mm: "2.5"
     shown_number ac_factor;    // F_R, three significant digits
     shown_number optimum;      // Hurley's conductor, mm
-    size_text optimum_size{};  // the standard size at or below it; "" none
-    size_text tape{};          // one layer's thickness: "0.060"
+    size_view optimum_size;    // the standard size at or below it; "" none
+    size_view tape;            // one layer's thickness
 };
 
 struct build_view {

@@ -299,6 +299,14 @@ void write_core(json_writer& json, const page_view& view) {
 
 // An operating point: its whole turns ("plan"), the flux density they give
 // on the core with its verdict, and the heating; each null when not known.
+void write_size(json_writer& json, const char* name, const size_view& size) {
+    json.key(name);
+    json.begin_object();
+    json.member("value", size.value.c_str());
+    json.member("text", size.text.c_str());
+    json.end_object();
+}
+
 // The windings layer by layer: each step, and the build against the room.
 void write_build(json_writer& json, const point_view& point) {
     json.key("build");
@@ -323,7 +331,7 @@ void write_build(json_writer& json, const point_view& point) {
             json.member("kind", "tape");
             json.key("layers");
             json.value(step.layers);
-            json.member("thickness", step.tape.c_str());
+            write_size(json, "thickness", step.tape);
             json.end_object();
             continue;
         }
@@ -333,8 +341,8 @@ void write_build(json_writer& json, const point_view& point) {
         json.value(step.turns);
         json.key("strands");
         json.value(step.strands);
-        json.member("wire", step.wire.c_str());
-        json.member("outer", step.outer.c_str());
+        write_size(json, "wire", step.wire);
+        write_size(json, "outer", step.outer);
         json.key("triple_insulated");
         json.value(step.triple_insulated);
         json.key("turns_per_layer");
@@ -344,7 +352,7 @@ void write_build(json_writer& json, const point_view& point) {
         json.member("margin", step.margin);
         json.member("ac_factor", step.ac_factor);
         json.member("optimum", step.optimum);
-        json.member("optimum_size", step.optimum_size.c_str());
+        write_size(json, "optimum_size", step.optimum_size);
         json.end_object();
     }
     json.end_array();

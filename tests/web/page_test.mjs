@@ -69,12 +69,12 @@ try {
   // picture), the secondary's arrangement and its aid, the frequency's aid,
   // the link, then the formulas.
   const tabOrder = [];
-  for (let i = 0; i < 9; i += 1) {
+  for (let i = 0; i < 12; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "SUMMARY",
-              "SUMMARY", "copy_link"].join(" "),
+  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "insulation",
+              "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
@@ -516,18 +516,19 @@ try {
   await openLink("#power=200&core_area=0%2C971&secondary_voltage=35&core_shape=standard&standard_core=ETD34");
   let heat = await heatState();
   checkEqual(JSON.stringify(["0.149555", "0.308424", "60.9469", "0.246301", "0.0134585", "60.9469", "1.2315",
-                             "0.594953", "0.439461"]),
+                             "0.594953", "0.439461", "1.70651", "0.88704"]),
              JSON.stringify([heat.flux_density.value, heat.primary_resistance.value, heat.primary_resistance.mlt,
                              heat.primary_resistance.copper, heat.secondary_resistance.value,
                              heat.secondary_resistance.mlt, heat.secondary_resistance.copper,
+                             heat.primary_copper_loss.dc, heat.secondary_copper_loss.dc,
                              heat.primary_copper_loss.value, heat.secondary_copper_loss.value]),
              "ETD 34 at 200 W: B, each winding's resistance, mean turn, copper and loss");
-  checkEqual(JSON.stringify(["0.71616", "14.6322", "1.24593", "2.49185", "30.6265", "cool", "17.4951", "estimate", false]),
+  checkEqual(JSON.stringify(["0.71616", "14.6322", "1.24593", "2.49185", "57.9038", "warm", "17.4951", "estimate", true]),
              JSON.stringify([heat.core_loss.value, heat.core_loss.k, heat.core_loss.alpha, heat.core_loss.beta,
                              heat.temperature_rise.value, heat.temperature_rise.verdict, heat.temperature_rise.rth,
                              heat.temperature_rise.rthSource, heat.temperature_rise.bar]),
              "ETD 34 at 200 W: the core's loss, its law, the rise and its verdict");
-  check(heat.temperature_rise.text.startsWith("Przyrost temperatury: około 31\u00a0K (opór cieplny 17,5\u00a0K/W"),
+  check(heat.temperature_rise.text.startsWith("Przyrost temperatury: około 58\u00a0K (opór cieplny 17,5\u00a0K/W"),
         `the rise in words (${heat.temperature_rise.text})`);
   check(heat.heating_needs_core.hidden && !heat.heating_source.hidden && heat.heating_source.text.includes("3C90"),
         `the estimate names its sources (${heat.heating_source.text})`);
@@ -685,13 +686,13 @@ try {
                `${arrangement}: the results stay the calculator's`);
   }
   let h = halves.single;
-  checkEqual(JSON.stringify([true, "22.0", "0.0134585", "0.439461"]),
+  checkEqual(JSON.stringify([true, "22.0", "0.0134585", "0.88704"]),
              JSON.stringify([h.secondary_halves.hidden, h.window_fill.value, h.secondary_resistance.value,
                              h.secondary_copper_loss.value]),
              "a single winding: no halves, the share and the loss as before");
   h = halves.centre_tap;
   checkEqual(JSON.stringify([false, "0.962324", "1.000", "18", "3", "0.560", "3", "23", "24", "26.7",
-                             "0.0224308", "0.738903", "0.732435", "36"]),
+                             "0.0224308", "0.738903", "0.995418", "60"]),
              JSON.stringify([h.secondary_halves.hidden, h.secondary_half_wire_diameter.value,
                              h.secondary_half_wire_standard.value, h.secondary_half_wire_standard.awg,
                              h.secondary_half_wire_strands.count, h.secondary_half_wire_strands.value,
@@ -707,7 +708,7 @@ try {
   check(h.secondary_resistance.text.includes("każda połówka") && h.secondary_copper_loss.text.includes("obu połówek"),
         `one half's resistance, both halves' loss (${h.secondary_resistance.text} ${h.secondary_copper_loss.text})`);
   h = halves.symmetric;
-  checkEqual(JSON.stringify(["0.809215", "0.850", "20", "3", "2", "24", "22.4", "0.366218", "29"]),
+  checkEqual(JSON.stringify(["0.809215", "0.850", "20", "3", "2", "24", "22.4", "0.497709", "51"]),
              JSON.stringify([h.secondary_half_wire_diameter.value, h.secondary_half_wire_standard.value,
                              h.secondary_half_wire_standard.awg, h.secondary_half_wire_strands.count,
                              h.secondary_half_wire_strands.awgCount, h.secondary_turns_total.value,
@@ -742,7 +743,7 @@ try {
   }
   await openLink(`${etd34}&switching_frequency=100`);
   let at = await frequencyState();
-  checkEqual(JSON.stringify([true, false, "0.106066", "41", "9", "35.122", "0.400", "0.209027", "2", "9", "cool",
+  checkEqual(JSON.stringify([true, false, "0.106066", "41", "9", "35.122", "0.400", "0.209027", "2", "9", "warm",
                              "55"]),
              JSON.stringify([at.frequency_help.open, at.frequency_results.hidden, at.frequency_flux_density.value,
                              at.frequency_primary_turns.value, at.frequency_secondary_turns.value,
@@ -756,7 +757,7 @@ try {
                              `pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
              "100 kHz in words");
-  check(at.frequency_temperature_rise.text.includes(`około 25${nbsp}K`) &&
+  check(at.frequency_temperature_rise.text.includes(`około 44${nbsp}K`) &&
         at.frequency_source.text.includes("są dla 50") && at.frequency_flux_density.text.includes(`0,106${nbsp}T`),
         `the rise at 100 kHz, and which numbers are for which frequency (${at.frequency_temperature_rise.text})`);
   await typeInto("switching_frequency", "600");
@@ -854,7 +855,7 @@ try {
                         "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
                         "napięcie wtórne: 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
-                        "= 53 / A", "Wersja 1",
+                        "Jak nawinąć: krok po kroku (dla 50 kHz)", "Owiń trzy warstwy taśmy", "Wersja 1",
                         "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
                         "Napięcie uzwojenia wtórnego: 12 V", "Czy nie będzie się przegrzewał?",
                         "nawiń 13 zw. (dla wpisanego przekroju",

@@ -220,8 +220,12 @@ function showHeating(view) {
          fillIn(words()[`${side}_resistance${halves(side)}`], { resistance: resistance.text }),
          { mlt: heat.mean_turn_length.value, copper: heat[`${side}_copper`].value });
     const loss = heat[`${side}_copper_loss`];
+    const dc = heat[`${side}_dc_loss`];
+    const atDc = dc.value === loss.value ? "" : fillIn(words().copper_loss_dc, { dc: dc.text });
     show(`${side}_copper_loss`, loss.value,
-         fillIn(words()[`copper_loss${halves(side)}`], { loss: loss.text, current: heat[`${side}_current`].text }));
+         fillIn(words()[`copper_loss${halves(side)}`], { loss: loss.text, current: heat[`${side}_current`].text })
+           .replace(/\.$/, atDc + "."),
+         { dc: dc.value });
   });
   show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
        { k: heat.k, alpha: heat.alpha, beta: heat.beta });

@@ -26,6 +26,7 @@ function update() {
   showCoreAreaWarning(view.core_area_warning);
   showVoltageAid(view.voltage_aid);
   showFrequency(view);
+  showBench(view);
   showResults(view, shown.has("answers"));
 }
 

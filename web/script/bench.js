@@ -1,0 +1,71 @@
+// The bench card: how to wind the transformer, step by step, for the
+// builder's frequency when one is typed (else for 50 kHz), and whether the
+// layers fit the bobbin. Each step is an li of #winding_steps with its
+// figures in data attributes (mm, turns, F_R); #winding_build carries the
+// verdict and the heights.
+function showBench(view) {
+  const at = view.frequency && view.frequency.build ? view.frequency : null;
+  const build = at ? at.build : view.build;
+  const card = byId("bench_card");
+  const list = byId("winding_steps");
+  card.hidden = !view.results || !build;
+  list.replaceChildren();
+  if (card.hidden) {
+    return;
+  }
+  const frequency = at ? at.switching_frequency.text : "50";
+  byId("bench_heading").textContent = fillIn(words().bench_heading, { frequency });
+  const insulation = byId("insulation").value;
+  const ring = view.flux_density && view.flux_density.ring;
+  const warning = insulation === "none" ? "insulation_none_warning" : ring ? "insulation_ring_note" : "";
+  if (warning) {
+    showText("insulation_warning", words()[warning]);
+  } else {
+    byId("insulation_warning").hidden = true;
+  }
+  showText("winding_build",
+           fillIn(words()[`winding_build_${build.verdict}`], {
+             height: build.height.text, room: build.bobbin_height.text, width: build.width.text }),
+           { verdict: build.verdict, heightMm: build.height.value, bobbinHeightMm: build.bobbin_height.value,
+             widthMm: build.width.value });
+  const rule = words()[at ? "bench_strand_rule_frequency" : "bench_strand_rule"];
+  let primaryHalves = 0;
+  build.steps.forEach((step) => {
+    const item = document.createElement("li");
+    if (step.kind === "tape") {
+      item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}`], { thickness: step.thickness.text });
+      Object.assign(item.dataset, { kind: "tape", layers: String(step.layers), thicknessMm: step.thickness.value });
+    } else {
+      item.textContent = windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule);
+      Object.assign(item.dataset, {
+        kind: "winding", winding: step.winding, turns: String(step.turns), strands: String(step.strands),
+        wireMm: step.wire.value, outerMm: step.outer.value, turnsPerLayer: String(step.turns_per_layer),
+        layers: String(step.layers), marginMm: step.margin.value, acFactor: step.ac_factor.value });
+    }
+    list.append(item);
+  });
+  byId("winding_source").textContent = fillIn(words().winding_source, { strand: rule }) +
+    (build.interpolated ? " " + words().winding_source_interpolated : "");
+}
+
+// What to do at the bench for one winding: where it starts, the wire and
+// how its strands lie, the layers, the margins, and its loss factor.
+function windingStepText(step, half, rule) {
+  const w = words();
+  const which = step.winding === "primary_half" ? `step_primary_half_${half}` : `step_${step.winding}`;
+  const wire = fillIn(w[step.triple_insulated ? "step_wire_tiw" : "step_wire"], {
+    wire: step.wire.text, outer: step.outer.text });
+  const strands = step.strands > 1 ? fillIn(w.step_strands, { strands: String(step.strands), wire }) : wire;
+  let text = fillIn(w[which], { turns: String(step.turns), wire: strands }) + " " +
+    fillIn(w.step_layers, { layers: String(step.layers), per_layer: String(step.turns_per_layer) });
+  if (Number(step.margin.value) > 0) {
+    text = fillIn(w.step_margins, { margin: step.margin.text }) + " " + text;
+  }
+  text += " " + fillIn(w.step_ac_factor, { factor: step.ac_factor.text });
+  // Thinner strands would lose less: say so, beside the plan's own rule.
+  if (step.optimum_size.value && Number(step.optimum_size.value) < Number(step.wire.value)) {
+    text += " " + fillIn(w.step_optimum, { optimum: step.optimum.text, size: step.optimum_size.text,
+                                            wire_rule: rule });
+  }
+  return text;
+}
