@@ -139,6 +139,7 @@ def table():
         "// (OpenMagnetics MAS, Apache License 2.0: NOTICE.md there). Do not edit.",
         '#include "wire_table.h"',
         "",
+        "// clang-format off",
         "const enamelled_wire enamelled_wire_table[] = {",
     ]
     for size in SIZES:
@@ -153,6 +154,7 @@ def table():
     lines.append(f"const triple_insulated_series triple_insulated_wire = {{{wall}, {thinnest}, {thickest}, {TIW_SERIES[3] * 1e6:.1f}F}};")
     thickness, volts = tape()
     lines.append(f"const insulating_tape polyester_tape = {{{thickness}, {volts}}};")
+    lines.append("// clang-format on")
     return "\n".join(lines) + "\n"
 
 

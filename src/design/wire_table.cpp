@@ -2,6 +2,7 @@
 // (OpenMagnetics MAS, Apache License 2.0: NOTICE.md there). Do not edit.
 #include "wire_table.h"
 
+// clang-format off
 const enamelled_wire enamelled_wire_table[] = {
     {20, 24, 27, false},
     {22, 27, 30, false},
@@ -90,3 +91,4 @@ const enamelled_wire enamelled_wire_table[] = {
 const std::size_t enamelled_wire_count = sizeof enamelled_wire_table / sizeof enamelled_wire_table[0];
 const triple_insulated_series triple_insulated_wire = {305, 127, 2588, 50.8F};
 const insulating_tape polyester_tape = {60, 5000};
+// clang-format on
