@@ -832,6 +832,70 @@ try {
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   await page.setViewport({ width: 800, height: 900 });
 
+  // The bench card: the windings step by step on the bobbin, each step's
+  // figures in its data attributes. The layers and Dowell's factors were
+  // worked outside the code (Python, mpmath): ETD 39's bobbin 25.7 mm broad
+  // and 6.75 mm deep, 2.5 mm margins, 0.560 mm wire of grade 2 at 0.630 mm.
+  async function benchState() {
+    return page.evaluate(() => {
+      const build = document.getElementById("winding_build");
+      return {
+        steps: [...document.querySelectorAll("#winding_steps li")].map((li) => ({ ...li.dataset, text: li.textContent })),
+        build: { ...build.dataset, text: build.textContent },
+        heading: document.getElementById("bench_heading").textContent,
+        warningShown: !document.getElementById("insulation_warning").hidden,
+      };
+    });
+  }
+  const stepFigures = (bench) => bench.steps.map((s) => (s.kind === "tape" ? `tape ${s.layers}×${s.thicknessMm}`
+    : `${s.winding} ${s.turns} ${s.strands}×${s.wireMm}/${s.outerMm} ${s.turnsPerLayer}/${s.layers} ` +
+      `m${s.marginMm} F${Number(s.acFactor).toFixed(3)}`)).join("; ");
+  await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+                 "&core_shape=standard&standard_core=ETD39");
+  let bench = await benchState();
+  checkEqual("primary_half 22 2×0.560/0.630 16/2 m2.5 F2.828; tape 3×0.060; " +
+             "secondary_halves 11 3×0.560/0.630 5/3 m2.5 F1.337; tape 3×0.060; " +
+             "primary_half 22 2×0.560/0.630 16/2 m2.5 F2.828; tape 3×0.060",
+             stepFigures(bench), "ETD 39, ±40 V: the sandwich's steps");
+  checkEqual(JSON.stringify(["fits", "4.95", "6.75", "20.7"]),
+             JSON.stringify([bench.build.verdict, bench.build.heightMm, bench.build.bobbinHeightMm, bench.build.widthMm]),
+             "ETD 39, ±40 V: the build against the bobbin");
+  check(bench.heading === `Jak nawinąć: krok po kroku (dla 50${nbsp}kHz)` &&
+        bench.steps[0].text.startsWith(`Przyklej taśmę marginesową 2,5${nbsp}mm`) &&
+        bench.steps[2].text.includes("bifilarnie") && bench.steps[2].text.includes("odczep środkowy") &&
+        bench.steps[1].text.startsWith("Owiń trzy warstwy taśmy poliestrowej") && !bench.warningShown,
+        `the steps in Polish (${bench.steps[2].text})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, the bench card");
+  await page.select("#winding_order", "simple");
+  bench = await benchState();
+  checkEqual("primary 44 2×0.560/0.630 16/3 m2.5 F5.203; tape 3×0.060; " +
+             "secondary_halves 11 3×0.560/0.630 5/3 m2.5 F2.437; tape 3×0.060",
+             stepFigures(bench), "ETD 39, ±40 V: primary, then secondary");
+  check((await page.evaluate(() => location.hash)).includes("&winding_order=simple"), "the link carries the order");
+  // ETD 34 (20.9 mm between the flanges) with triple-insulated wire on the
+  // secondary (0.560 + 0.305 mm) and grade 1 enamel (0.606 mm), in English:
+  // no margins, one layer of tape.
+  await openLink("#power=200&core_area=0%2C971&secondary_voltage=35&secondary_arrangement=symmetric" +
+                 "&core_shape=standard&standard_core=ETD34&insulation=tiw&wire_grade=1&lang=en");
+  bench = await benchState();
+  checkEqual("primary_half 28 1×0.560/0.606 34/1 m0 F1.331; tape 1×0.060; " +
+             "secondary_halves 12 3×0.560/0.865 4/3 m0 F1.232; tape 1×0.060; " +
+             "primary_half 27 1×0.560/0.606 34/1 m0 F1.314; tape 1×0.060",
+             stepFigures(bench), "ETD 34, ±35 V, TIW and grade 1: the steps");
+  checkEqual(JSON.stringify(["fits", "3.987"]), JSON.stringify([bench.build.verdict, bench.build.heightMm]),
+             "ETD 34, TIW: the build");
+  check(bench.steps[2].text.includes("triple-insulated wire (TIW)") &&
+        bench.steps[2].text.startsWith("Both halves of the secondary together (bifilar)") &&
+        bench.heading === `How to wind it: step by step (for 50${nbsp}kHz)`,
+        `the steps in English (${bench.steps[2].text})`);
+  const hash = await page.evaluate(() => location.hash);
+  check(["insulation=tiw", "wire_grade=1", "lang=en"].every((part) => hash.includes(part)) &&
+        !hash.includes("winding_order"), `the link keeps the insulation and the grade, not the default order (${hash})`);
+  await page.select("#insulation", "none");
+  bench = await benchState();
+  check(bench.warningShown, "no insulation: a warning");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the bench card in English with its warning");
+
   // The printout: one A4 page with the answers, the results and the wires.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40` +
