@@ -861,7 +861,7 @@ try {
              JSON.stringify([bench.build.verdict, bench.build.heightMm, bench.build.bobbinHeightMm, bench.build.widthMm]),
              "ETD 39, ±40 V: the build against the bobbin");
   check(bench.heading === `Jak nawinąć: krok po kroku (dla 50${nbsp}kHz)` &&
-        bench.steps[0].text.startsWith(`Przyklej taśmę marginesową 2,5${nbsp}mm`) &&
+        bench.steps[0].text.startsWith(`Taśma marginesowa 2,5${nbsp}mm`) &&
         bench.steps[2].text.includes("bifilarnie") && bench.steps[2].text.includes("odczep środkowy") &&
         bench.steps[1].text.startsWith("Owiń trzy warstwy taśmy poliestrowej") && !bench.warningShown,
         `the steps in Polish (${bench.steps[2].text})`);
