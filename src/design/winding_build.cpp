@@ -34,25 +34,33 @@ struct layer_room {
 };
 
 // Lays a winding's turns in layers; false when a turn does not fit a layer.
+// Between flanges every layer is as long; on a ring each is shorter than
+// the last, so they are laid one by one (fewer than the hole has room for).
 bool lay(layer_room& room, build_step& step, double band_mm) {
-    std::uint32_t left = step.turns;
-    bool first = true;
-    while (left > 0) {
+    const auto fitting = [&room, &step, band_mm]() {
         const double length = room.layer_length(step.outer_mm);
-        const double fit = length > 0.0 ? std::floor(length / band_mm) : 0.0;
+        return length > 0.0 ? std::floor(length / band_mm) : 0.0;
+    };
+    double fit = fitting();
+    if (!(fit >= 1.0)) {
+        return false;
+    }
+    step.turns_per_layer = fit >= 1e9 ? 1000000000U : static_cast<std::uint32_t>(fit);
+    if (!room.space->ring) {
+        step.layers = (step.turns + step.turns_per_layer - 1) / step.turns_per_layer;
+        step.height_mm = step.layers * step.outer_mm;
+        room.built_mm += step.height_mm;
+        return true;
+    }
+    for (std::uint32_t left = step.turns; left > 0;) {
         if (!(fit >= 1.0)) {
             return false;
         }
-        const std::uint32_t turns =
-            fit >= static_cast<double>(left) ? left : static_cast<std::uint32_t>(fit);
-        if (first) {
-            step.turns_per_layer = fit >= 1e9 ? 1000000000U : static_cast<std::uint32_t>(fit);
-            first = false;
-        }
-        left -= turns;
+        left -= fit >= static_cast<double>(left) ? left : static_cast<std::uint32_t>(fit);
         ++step.layers;
         room.built_mm += step.outer_mm;
         step.height_mm += step.outer_mm;
+        fit = fitting();
     }
     return true;
 }
