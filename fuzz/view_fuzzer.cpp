@@ -64,6 +64,41 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     }
 }
 
+// The windings laid on the bobbin: every turn of the plan wound, in layers
+// that hold them, and the verdict from the build's height.
+void check_build(const point_view& point) {
+    if (!point.build_known) {
+        return;
+    }
+    const build_view& build = point.build;
+    if (build.verdict == build_verdict::no) {
+        return;  // perhaps stopped at a winding no layer holds
+    }
+    std::uint32_t primary_turns = 0;
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        const step_view& step = build.steps[i];
+        if (step.kind != step_kind::winding) {
+            continue;
+        }
+        if (step.turns_per_layer == 0 ||
+            static_cast<std::uint64_t>(step.layers) * step.turns_per_layer < step.turns) {
+            fail("a winding's layers that do not hold its turns");
+        }
+        if (step.winding == step_winding::primary || step.winding == step_winding::primary_half) {
+            primary_turns += step.turns;
+        }
+    }
+    if (point.planned && primary_turns != point.primary_turns_wound) {
+        fail("a build that winds other turns than the plan's");
+    }
+    const double height = number(build.height.value);
+    const double room = number(build.bobbin_height.value);
+    if (build.verdict == build_verdict::fits && height > fitting_build_share * room &&
+        !near(height, fitting_build_share * room)) {
+        fail("a build said to fit that its height does not");
+    }
+}
+
 void check_view(const page_view& view) {
     if (view.core_mismatch && !view.measured) {
         fail("a mismatch with no core known");
@@ -72,8 +107,10 @@ void check_view(const page_view& view) {
         return;
     }
     check_point(view, view.design_point, 50000.0);
+    check_build(view.design_point);
     if (view.frequency_known) {
         check_point(view, view.frequency, number(view.frequency.frequency.value) * 1000.0);
+        check_build(view.frequency);
     }
 }
 
