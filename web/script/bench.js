@@ -24,8 +24,8 @@ function showBench(view) {
     byId("insulation_warning").hidden = true;
   }
   showText("winding_build",
-           fillIn(words()[`winding_build_${build.verdict}`], {
-             height: build.height.text, room: build.bobbin_height.text, width: build.width.text }),
+           fillIn(words()[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
+           " " + fillIn(words()[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text }),
            { verdict: build.verdict, heightMm: build.height.value, bobbinHeightMm: build.bobbin_height.value,
              widthMm: build.width.value });
   const rule = words()[at ? "bench_strand_rule_frequency" : "bench_strand_rule"];

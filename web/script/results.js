@@ -221,7 +221,8 @@ function showHeating(view) {
          { mlt: heat.mean_turn_length.value, copper: heat[`${side}_copper`].value });
     const loss = heat[`${side}_copper_loss`];
     const dc = heat[`${side}_dc_loss`];
-    const atDc = dc.value === loss.value ? "" : fillIn(words().copper_loss_dc, { dc: dc.text });
+    // Said only where the layers make a difference that shows.
+    const atDc = dc.text === loss.text ? "" : fillIn(words().copper_loss_dc, { dc: dc.text });
     show(`${side}_copper_loss`, loss.value,
          fillIn(words()[`copper_loss${halves(side)}`], { loss: loss.text, current: heat[`${side}_current`].text })
            .replace(/\.$/, atDc + "."),
