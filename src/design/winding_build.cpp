@@ -194,10 +194,15 @@ winding_build build_windings(const build_input& input) {
     for (std::size_t i = 0; i < build.step_count; ++i) {
         build.height_mm += build.steps[i].height_mm;
     }
-    build.verdict = !every_turn_fits                                          ? build_verdict::no
-                    : build.height_mm <= fitting_build_share * build.depth_mm ? build_verdict::fits
-                    : build.height_mm <= build.depth_mm                       ? build_verdict::tight
-                                                                              : build_verdict::no;
+    // Compared in whole micrometres (the wires' and the tape's own unit), so
+    // that a build at the limit has one verdict whatever the processor's
+    // floating point: 90 % as 10 x height <= 9 x room.
+    const double height_um = std::round(build.height_mm * 1000.0);
+    const double room_um = std::round(build.depth_mm * 1000.0);
+    build.verdict = !every_turn_fits                    ? build_verdict::no
+                    : 10.0 * height_um <= 9.0 * room_um ? build_verdict::fits
+                    : height_um <= room_um              ? build_verdict::tight
+                                                        : build_verdict::no;
     if (!every_turn_fits) {
         build.primary_ac_factor = 1.0;
         build.secondary_ac_factor = 1.0;

@@ -17,7 +17,7 @@
 //   turns per layer = floor(breadth / band),  layers = ceil(turns / that),
 // its height the layers times the outer diameter. Between the windings and
 // over the last, the insulation's layers of tape (0.060 mm each). The build
-// is the sum, against the bobbin's room for it:
+// is the sum, against the bobbin's room for it (both in whole micrometres):
 //   fits   up to 90 % of the room (the layers never lie perfectly);
 //   tight  up to 100 %;
 //   no     above, or when a turn is wider than the breadth.
