@@ -93,8 +93,8 @@ void check_build(const point_view& point) {
     }
     const double height = number(build.height.value);
     const double room = number(build.bobbin_height.value);
-    if (build.verdict == build_verdict::fits && height > fitting_build_share * room &&
-        !near(height, fitting_build_share * room)) {
+    const double fitting = fitting_build_tenths / 10.0 * room;
+    if (build.verdict == build_verdict::fits && height > fitting && !near(height, fitting)) {
         fail("a build said to fit that its height does not");
     }
 }

@@ -105,9 +105,10 @@ double triple_insulated_outer_mm(int copper_um) {
 
 winding_build build_windings(const build_input& input) {
     winding_build build;
-    const insulation_rule rule = input.space.ring && input.insulation == insulation_kind::margins
-                                     ? insulation_rule{0.0, 3, false}
-                                     : insulation_rule_for(input.insulation);
+    insulation_rule rule = insulation_rule_for(input.insulation);
+    if (input.space.ring) {
+        rule.margin_mm = 0.0;  // no flanges to keep a margin at
+    }
     const build_winding& primary = input.primary;
     const build_winding& secondary = input.secondary;
     if (primary.turns == 0 || secondary.turns == 0 || primary.strands == 0 ||
@@ -196,13 +197,13 @@ winding_build build_windings(const build_input& input) {
     }
     // Compared in whole micrometres (the wires' and the tape's own unit), so
     // that a build at the limit has one verdict whatever the processor's
-    // floating point: 90 % as 10 x height <= 9 x room.
+    // floating point.
     const double height_um = std::round(build.height_mm * 1000.0);
     const double room_um = std::round(build.depth_mm * 1000.0);
-    build.verdict = !every_turn_fits                    ? build_verdict::no
-                    : 10.0 * height_um <= 9.0 * room_um ? build_verdict::fits
-                    : height_um <= room_um              ? build_verdict::tight
-                                                        : build_verdict::no;
+    build.verdict = !every_turn_fits                                     ? build_verdict::no
+                    : 10.0 * height_um <= fitting_build_tenths * room_um ? build_verdict::fits
+                    : height_um <= room_um                               ? build_verdict::tight
+                                                                         : build_verdict::no;
     if (!every_turn_fits) {
         build.primary_ac_factor = 1.0;
         build.secondary_ac_factor = 1.0;

@@ -50,7 +50,7 @@ enum class wire_grade { one = 1, two = 2 };
 enum class winding_order { sandwich, simple };
 enum class build_verdict { fits, tight, no };
 
-constexpr double fitting_build_share = 0.9;
+constexpr double fitting_build_tenths = 9.0;  // of the room: fits
 
 // One winding to wind.
 struct build_winding {

@@ -224,8 +224,8 @@ function showHeating(view) {
     // Said only where the layers make a difference that shows.
     const atDc = dc.text === loss.text ? "" : fillIn(words().copper_loss_dc, { dc: dc.text });
     show(`${side}_copper_loss`, loss.value,
-         fillIn(words()[`copper_loss${halves(side)}`], { loss: loss.text, current: heat[`${side}_current`].text })
-           .replace(/\.$/, atDc + "."),
+         fillIn(words()[`copper_loss${halves(side)}`],
+                { loss: loss.text, current: heat[`${side}_current`].text, dc: atDc }),
          { dc: dc.value });
   });
   show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
