@@ -167,15 +167,14 @@ winding_build build_windings(const build_input& input) {
         build_step& step = wound[i];
         const bool bifilar = step.winding == step_winding::secondary_halves;
         const double band = step.outer_mm * step.strands * (bifilar ? 2.0 : 1.0);
+        // The fullest layer's length: on a ring, the first.
+        const double fullest_layer = room.layer_length(step.outer_mm);
         every_turn_fits = lay(room, step, band);
         if (!every_turn_fits) {
             break;
         }
-        const double breadth =
-            input.space.ring ? room.layer_length(step.outer_mm) : room.breadth_mm;
         const bool between_halves = sandwich && step.winding != step_winding::primary_half;
-        resist(step, breadth > 0.0 ? breadth : step.turns_per_layer * band,
-               between_halves ? 2.0 : 1.0, input.frequency_hz);
+        resist(step, fullest_layer, between_halves ? 2.0 : 1.0, input.frequency_hz);
         if (step.winding == step_winding::secondary ||
             step.winding == step_winding::secondary_halves) {
             build.secondary_ac_factor = step.ac_factor;
