@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "number_writer.h"
 
@@ -66,6 +67,75 @@ TEST(TurnsPlan, WholeTurnsAndTheVoltageTheyGive) {
                      format_decimal(plan.voltage_digits, plan.voltage_exponent, 3).c_str());
         EXPECT_EQ(c.difference_tenths, plan.difference_tenths);
     }
+}
+
+// Several secondaries on one primary: the expected turns, voltages and
+// differences from a search over every N1 with exact fractions (Python's
+// Fraction), outside this code.
+struct together_case {
+    float primary_count;
+    std::vector<float> volts;  // the first secondary's, then the others'
+    int primary;               // 0: no plan
+    std::vector<int> turns;
+    std::vector<const char*> voltages;
+    std::vector<int> tenths;
+    const char* why;
+};
+
+TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
+    // clang-format off
+    const together_case together_cases[] = {
+        {42.4F, {40, 15, 15}, 43, {11, 4, 4}, {"40.9302", "14.8837", "14.8837"}, {23, -8, -8},
+         "ETD 39 at 50 kHz, +-40 V, +-15 V and 15 V: 43 to 53, the least is best"},
+        {30.2857F, {40, 15, 15}, 32, {8, 3, 3}, {"40", "15", "15"}, {0, 0, 0},
+         "the same at 70 kHz: 32 gives every voltage exactly"},
+        {53.0F, {12, 5}, 64, {5, 2}, {"12.5", "5"}, {42, 0},
+         "12 V and 5 V on 1 cm2: above the formula's 53"},
+        {40.0F, {40, 20}, 40, {10, 5}, {"40", "20"}, {0, 0},
+         "exact at 40 and at 48: the fewer turns"},
+        {100.0F, {230, 12}, 120, {173, 9}, {"230.667", "12"}, {3, 0},
+         "a secondary above 160 V"},
+        {5.3F, {12, 5}, 6, {1, 1}, {"26.6667", "26.6667"}, {1222, 4333},
+         "6.625: one primary to choose from, a turn at least"},
+        {26.6667F, {12, 12, 12, 12, 12}, 33, {3, 3, 3, 3, 3},
+         {"14.5455", "14.5455", "14.5455", "14.5455", "14.5455"}, {212, 212, 212, 212, 212},
+         "five secondaries; 2 turns would be more than 1 % below"},
+        {42.4F, {40, nan}, 0, {}, {}, {}, "a voltage not a number"},
+        {42.4F, {40, 0}, 0, {}, {}, {}, "a voltage of zero"},
+        {0.0F, {40, 15}, 0, {}, {}, {}, "no count"},
+    };
+    // clang-format on
+    for (const auto& c : together_cases) {
+        SCOPED_TRACE(c.why);
+        const turns_plan plan =
+            plan_turns_together(c.primary_count, 1.0F, c.volts[0], c.volts.data() + 1,
+                                c.volts.size() - 1);
+        if (c.primary == 0) {
+            EXPECT_FALSE(plan.planned);
+            continue;
+        }
+        ASSERT_TRUE(plan.planned);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.primary), plan.primary_turns);
+        ASSERT_EQ(c.volts.size() - 1, plan.further_count);
+        for (std::size_t k = 0; k < c.volts.size(); ++k) {
+            const further_turns got =
+                k == 0 ? further_turns{plan.secondary_turns, plan.voltage_digits,
+                                       plan.voltage_exponent, plan.difference_tenths}
+                       : plan.further[k - 1];
+            EXPECT_EQ(static_cast<std::uint32_t>(c.turns[k]), got.turns) << "winding " << k + 1;
+            EXPECT_STREQ(c.voltages[k],
+                         format_decimal(got.voltage_digits, got.voltage_exponent, 3).c_str());
+            EXPECT_EQ(c.tenths[k], got.difference_tenths) << "winding " << k + 1;
+        }
+    }
+}
+
+TEST(TurnsPlan, OneSecondaryKeepsItsOwnRule) {
+    const turns_plan alone = plan_turns(54.5829F, 4.09372F, 12.0F);
+    const turns_plan together = plan_turns_together(54.5829F, 4.09372F, 12.0F, nullptr, 0);
+    EXPECT_EQ(67U, together.primary_turns);
+    EXPECT_EQ(alone.secondary_turns, together.secondary_turns);
+    EXPECT_EQ(0U, together.further_count);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 // 160 V as a whole number, for the exact integer arithmetic below.
 constexpr std::uint64_t primary_volts_whole = primary_volts;
+constexpr double primary_volts_exact = primary_volts_whole;
 
 // A positive finite float as significand x 2^exponent, the significand odd.
 struct binary_value {
@@ -102,6 +103,65 @@ int tenths_of_percent_above_one(const quotient& q) {
     return static_cast<int>(rounded);
 }
 
+// The voltage 160 secondary / primary gives, against U = volts; turns 0
+// when the difference cannot be worked out within the limits.
+further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
+                               const binary_value& volts) {
+    further_turns result;
+    // 160 secondary / primary to six significant digits: scaled by powers
+    // of ten into [10^5, 10^6), both sides below 10^13.
+    std::uint64_t numerator = primary_volts_whole * secondary;
+    std::uint64_t denominator = primary;
+    int exponent = 0;
+    while (numerator < 100000 * denominator) {
+        numerator *= 10;
+        --exponent;
+    }
+    while (numerator >= 1000000 * denominator) {
+        denominator *= 10;
+        ++exponent;
+    }
+    std::uint64_t digits = numerator / denominator;
+    const std::uint64_t remainder = numerator % denominator;
+    if (2 * remainder > denominator || (2 * remainder == denominator && digits % 2 != 0)) {
+        ++digits;
+    }
+    if (digits == 1000000) {
+        digits = 100000;
+        ++exponent;
+    }
+
+    // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
+    const quotient ratio = divide(primary_volts_whole * secondary, -volts.exponent,
+                                  primary * volts.significand, most_turns);
+    if (ratio.beyond) {
+        return result;
+    }
+    result.turns = static_cast<std::uint32_t>(secondary);
+    result.voltage_digits = static_cast<std::uint32_t>(digits);
+    result.voltage_exponent = exponent;
+    result.difference_tenths = tenths_of_percent_above_one(ratio);
+    return result;
+}
+
+// Of the whole turns for `volts` on `primary` turns, the nearest to it of
+// those whose voltage is no more than 1 % below it, at least one; 0 beyond
+// the limit. Every product here is exact in double: the float voltage has
+// 24 significant bits and the turns at most 20, so U N1 has 44 and 99 U N1
+// 51.
+std::uint64_t nearest_not_below(std::uint64_t primary, double volts) {
+    const double product = volts * static_cast<double>(primary);  // U N1
+    const double exact = product / primary_volts_exact;
+    const double lower = std::floor(exact);
+    const double upper = std::ceil(exact) < 1.0 ? 1.0 : std::ceil(exact);
+    // 160 lower / N1 >= 0.99 U, as 16000 lower >= 99 U N1.
+    const bool lower_allowed = lower >= 1.0 && 100.0 * primary_volts_exact * lower >= 99.0 * product;
+    const double below = product - primary_volts_exact * lower;
+    const double above = primary_volts_exact * upper - product;
+    const double chosen = lower_allowed && below < above ? lower : upper;
+    return chosen <= static_cast<double>(most_turns) ? static_cast<std::uint64_t>(chosen) : 0;
+}
+
 }  // namespace
 
 turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage) {
@@ -147,37 +207,94 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     plan.primary_turns = static_cast<std::uint32_t>(primary);
     plan.secondary_turns = static_cast<std::uint32_t>(secondary);
 
-    // 160 secondary / primary to six significant digits: scaled by powers
-    // of ten into [10^5, 10^6), both sides below 10^13.
-    std::uint64_t numerator = primary_volts_whole * secondary;
-    std::uint64_t denominator = primary;
-    int exponent = 0;
-    while (numerator < 100000 * denominator) {
-        numerator *= 10;
-        --exponent;
-    }
-    while (numerator >= 1000000 * denominator) {
-        denominator *= 10;
-        ++exponent;
-    }
-    std::uint64_t digits = numerator / denominator;
-    const std::uint64_t remainder = numerator % denominator;
-    if (2 * remainder > denominator || (2 * remainder == denominator && digits % 2 != 0)) {
-        ++digits;
-    }
-    if (digits == 1000000) {
-        digits = 100000;
-        ++exponent;
-    }
-    plan.voltage_digits = static_cast<std::uint32_t>(digits);
-    plan.voltage_exponent = exponent;
-
-    // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
-    const quotient ratio = divide(primary_volts_whole * secondary, -volts.exponent,
-                                  primary * volts.significand, most_turns);
-    if (ratio.beyond) {
+    const further_turns voltage = describe_voltage(primary, secondary, volts);
+    if (voltage.turns == 0) {
         return {};
     }
-    plan.difference_tenths = tenths_of_percent_above_one(ratio);
+    plan.voltage_digits = voltage.voltage_digits;
+    plan.voltage_exponent = voltage.voltage_exponent;
+    plan.difference_tenths = voltage.difference_tenths;
+    return plan;
+}
+
+turns_plan plan_turns_together(float primary_turns, float secondary_turns,
+                               float secondary_voltage, const float* further_voltages,
+                               std::size_t further_count) {
+    if (further_count == 0) {
+        return plan_turns(primary_turns, secondary_turns, secondary_voltage);
+    }
+    printed_number primary_printed;
+    printed_number secondary_printed;
+    if (further_count > most_further_windings || !read_printed(primary_turns, primary_printed) ||
+        !read_printed(secondary_turns, secondary_printed)) {
+        return {};
+    }
+    float volts[1 + most_further_windings] = {secondary_voltage};
+    const std::size_t count = 1 + further_count;
+    for (std::size_t k = 0; k < count; ++k) {
+        volts[k] = k == 0 ? secondary_voltage : further_voltages[k - 1];
+        if (!(volts[k] > 0.0F) || !std::isfinite(volts[k])) {
+            return {};
+        }
+    }
+    const std::uint64_t least = printed_ceiling(primary_printed, most_turns);
+    if (least == 0) {
+        return {};
+    }
+    const double most_wide = std::floor(1.25 * static_cast<double>(primary_turns));
+    const std::uint64_t most =
+        most_wide <= static_cast<double>(least) ? least
+        : most_wide >= static_cast<double>(most_turns)
+            ? most_turns
+            : static_cast<std::uint64_t>(most_wide);
+
+    // Errors within a part in 10^9 of each other count as equal: the fewer
+    // turns, whatever the processor's rounding of the last digit.
+    constexpr double equal_share = 1e-9;
+    std::uint64_t best_primary = 0;
+    std::uint64_t best_turns[1 + most_further_windings] = {};
+    double best_worst = 0.0;
+    for (std::uint64_t primary = least; primary <= most; ++primary) {
+        std::uint64_t turns[1 + most_further_windings] = {};
+        double worst = 0.0;
+        bool within = true;
+        for (std::size_t k = 0; k < count && within; ++k) {
+            const double u = volts[k];
+            turns[k] = nearest_not_below(primary, u);
+            within = turns[k] != 0;
+            const double product = u * static_cast<double>(primary);
+            const double error = std::fabs(primary_volts_exact * static_cast<double>(turns[k]) - product) / product;
+            worst = error > worst ? error : worst;
+        }
+        if (within && (best_primary == 0 || worst < best_worst * (1.0 - equal_share))) {
+            best_primary = primary;
+            best_worst = worst;
+            for (std::size_t k = 0; k < count; ++k) {
+                best_turns[k] = turns[k];
+            }
+        }
+    }
+    if (best_primary == 0) {
+        return {};
+    }
+
+    turns_plan plan;
+    plan.planned = true;
+    plan.primary_turns = static_cast<std::uint32_t>(best_primary);
+    plan.further_count = further_count;
+    for (std::size_t k = 0; k < count; ++k) {
+        const further_turns voltage = describe_voltage(best_primary, best_turns[k], unpack(volts[k]));
+        if (voltage.turns == 0) {
+            return {};
+        }
+        if (k == 0) {
+            plan.secondary_turns = voltage.turns;
+            plan.voltage_digits = voltage.voltage_digits;
+            plan.voltage_exponent = voltage.voltage_exponent;
+            plan.difference_tenths = voltage.difference_tenths;
+        } else {
+            plan.further[k - 1] = voltage;
+        }
+    }
     return plan;
 }

@@ -19,10 +19,41 @@
 //   counts 5.3, 7.61875; U 230    -> 6, 9 (8.625), 240 V, +4.3 %
 // No plan when a count is not a positive finite number, or a whole count
 // would exceed 1 000 000 turns. Never allocates.
+//
+// Several secondaries on one primary (plan_turns_together) cannot all be
+// near their voltages with the rule above, so the primary is chosen for
+// them all:
+//   - N1 a whole number from its count rounded up (as above) to 1.25 times
+//     the count, so that the flux density stays between 80 % and 100 % of
+//     the design's;
+//   - for each N1, each secondary's whole Nk, at least 1, of those whose
+//     voltage Nk x 160 / N1 is no more than 1 % below Uk the one nearest
+//     Uk (a tie: the higher);
+//   - of all N1, the one whose worst relative error |Nk x 160 / N1 - Uk| /
+//     Uk over the secondaries is least; among equals (within a part in
+//     10^9), the fewest turns.
+//   count 42.4 (ETD 39), 40 V + 15 V + 15 V -> N1 from 43 to 53: 43, with
+//                                    11, 4 and 4 turns (40.9302 V, +2.3 %;
+//                                    14.8837 V, -0.8 %)
+//   count 53, 12 V + 5 V            -> 64 (53 to 66): 5 and 2 turns, 12.5 V
+//                                    (+4.2 %) and 5 V exactly
+// With one secondary it is plan_turns. Each secondary's voltage and
+// difference as above.
 #ifndef TURNS_PLAN_H
 #define TURNS_PLAN_H
 
+#include <cstddef>
 #include <cstdint>
+
+// A secondary after the first: its whole turns and the voltage they give.
+struct further_turns {
+    std::uint32_t turns = 0;
+    std::uint32_t voltage_digits = 0;
+    int voltage_exponent = 0;
+    int difference_tenths = 0;
+};
+
+constexpr std::size_t most_further_windings = 4;
 
 struct turns_plan {
     bool planned = false;
@@ -33,10 +64,21 @@ struct turns_plan {
     std::uint32_t voltage_digits = 0;
     int voltage_exponent = 0;
     int difference_tenths = 0;  // (voltage / U - 1) x 1000, rounded
+    // The secondaries after the first, planned together with it.
+    std::size_t further_count = 0;
+    further_turns further[most_further_windings];
 };
 
 constexpr std::uint32_t most_turns = 1000000;
 
 turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage);
+
+// The first secondary's count and voltage, and `further_count` more
+// voltages (at most most_further_windings): one primary for them all. No
+// plan when a count or a voltage is not a positive finite number or a
+// whole count would exceed the limit.
+turns_plan plan_turns_together(float primary_turns, float secondary_turns,
+                               float secondary_voltage, const float* further_voltages,
+                               std::size_t further_count);
 
 #endif
