@@ -44,6 +44,31 @@ TEST(AcResistance, SquareWaveCurrent) {
     }
 }
 
+// A portion whose field does not start at zero, against Ferreira's form of
+// each layer's loss summed layer by layer (Python with mpmath): three
+// layers of 0.4 mm at 100 kHz from 1 to 4 layers' worth lose 11.726 times
+// their DC loss; from 0 to 3 (or 3 to 0) the portion of three layers; two
+// layers of 0.56 mm at 50 kHz from +1 to -1, one layer's 1.4254.
+TEST(AcResistance, FieldBetweenTwoValues) {
+    const struct {
+        winding_portion portion;
+        double from;
+        double to;
+        double frequency_hz;
+        double factor;
+    } cases[] = {
+        {{0.4, 3, 0.8}, 1, 4, 100e3, 11.7260490},  {{0.4, 3, 0.8}, 4, 1, 100e3, 11.7260490},
+        {{0.4, 3, 0.8}, -1, -4, 100e3, 11.7260490}, {{0.4, 3, 0.8}, 0, 3, 100e3, 5.5526413},
+        {{0.4, 3, 0.8}, 3, 0, 100e3, 5.5526413},   {{0.56, 2, 0.8}, 1, -1, 50e3, 1.4254073},
+        {{0.56, 2, 0.8}, 1, -1, 0.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.factor,
+                    square_wave_ac_factor_between(c.portion, c.from, c.to, c.frequency_hz), 1e-6)
+            << c.from << " to " << c.to;
+    }
+}
+
 // Hurley's optimum for three layers at 100 kHz, porosity 0.8: Delta_opt =
 // (15 / 44)^(1/4); the square's side Delta_opt delta / sqrt 0.8.
 TEST(AcResistance, HurleysOptimumStrand) {

@@ -17,6 +17,18 @@ bool usable(double value) { return value > 0.0 && std::isfinite(value); }
 // The side of the square of a round conductor's area.
 double square_side(double diameter) { return diameter * std::sqrt(pi) / 2.0; }
 
+// The square wave's Delta for a portion.
+double portion_delta(const winding_portion& portion, double frequency_hz) {
+    return square_side(portion.conductor_mm) / hot_skin_depth_mm(frequency_hz) *
+           std::sqrt(portion.porosity);
+}
+
+// The loss of the layers from the field's zero out to x layers' worth, in
+// one layer's DC loss.
+double loss_out_to(double delta, double layers) {
+    return layers > 0.0 ? layers * dowell_factor(delta, layers) : 0.0;
+}
+
 }  // namespace
 
 double hot_skin_depth_mm(double frequency_hz) {
@@ -43,13 +55,36 @@ double square_wave_ac_factor(const winding_portion& portion, double frequency_hz
         !usable(frequency_hz)) {
         return 1.0;
     }
-    const double delta = square_side(portion.conductor_mm) / hot_skin_depth_mm(frequency_hz) *
-                         std::sqrt(portion.porosity);
+    const double delta = portion_delta(portion, frequency_hz);
     double losses = 0.0;
     double weights = 0.0;
     for (const int n : harmonics) {
         const double weight = 1.0 / (n * n);
         losses += weight * dowell_factor(delta * std::sqrt(static_cast<double>(n)), portion.layers);
+        weights += weight;
+    }
+    const double factor = losses / weights;
+    return usable(factor) ? factor : 1.0;
+}
+
+double square_wave_ac_factor_between(const winding_portion& portion, double from, double to,
+                                     double frequency_hz) {
+    if (!usable(portion.conductor_mm) || !usable(portion.layers) || !usable(portion.porosity) ||
+        !usable(frequency_hz) || !std::isfinite(from) || !std::isfinite(to)) {
+        return 1.0;
+    }
+    const double delta = portion_delta(portion, frequency_hz);
+    const double inner = std::fmin(std::fabs(from), std::fabs(to));
+    const double outer = std::fmax(std::fabs(from), std::fabs(to));
+    const bool crossing = (from < 0.0) != (to < 0.0) && from != 0.0 && to != 0.0;
+    double losses = 0.0;
+    double weights = 0.0;
+    for (const int n : harmonics) {
+        const double weight = 1.0 / (n * n);
+        const double at = delta * std::sqrt(static_cast<double>(n));
+        const double loss = crossing ? loss_out_to(at, inner) + loss_out_to(at, outer)
+                                     : loss_out_to(at, outer) - loss_out_to(at, inner);
+        losses += weight * loss / portion.layers;
         weights += weight;
     }
     const double factor = losses / weights;

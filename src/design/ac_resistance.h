@@ -56,6 +56,19 @@ struct winding_portion {
 // needs is not a positive finite number.
 double square_wave_ac_factor(const winding_portion& portion, double frequency_hz);
 
+// The same for a portion whose field does not fall to zero at its inner
+// face: several secondaries between a primary's halves share the field's
+// swing from +F/2 to -F/2. `from` and `to` are the field at its two faces
+// in layers' worth of the portion's own ampere-turns (|to - from| = m):
+// its layers lose what the layers of a portion from zero out to |to| lose
+// less those out to |from| (the same sign), or those out to |from| and out
+// to |to| added (the field crossing zero inside it). Dowell's loss out to x
+// layers, x F(Delta, x), is a polynomial in x: it holds between whole
+// layers. From 0 to m it is the portion of m layers; from m/2 to -m/2, the
+// two portions of m/2.
+double square_wave_ac_factor_between(const winding_portion& portion, double from, double to,
+                                     double frequency_hz);
+
 // Hurley's optimum copper diameter in mm for m layers at f, with the
 // porosity eta, for a sinusoidal current.
 double optimum_conductor_mm(double layers, double porosity, double frequency_hz);
