@@ -65,9 +65,10 @@ bool lay(layer_room& room, build_step& step, double band_mm) {
     return true;
 }
 
-// Dowell's factor for a winding step of `portions` equal portions of its
-// layers, and Hurley's conductor for one of them.
-void resist(build_step& step, double breadth_mm, double portions, double frequency_hz) {
+// Dowell's factor for a winding step whose field runs from `from` to `to`
+// layers' worth of its own ampere-turns, and Hurley's conductor for it (as
+// for a portion out to the larger).
+void resist(build_step& step, double breadth_mm, double from, double to, double frequency_hz) {
     const double conductor = step.conductor_um / 1000.0;
     const double height = conductor * std::sqrt(pi) / 2.0;
     const std::uint32_t fullest =
@@ -79,10 +80,11 @@ void resist(build_step& step, double breadth_mm, double portions, double frequen
     }
     winding_portion portion;
     portion.conductor_mm = conductor;
-    portion.layers = step.layers / portions;
+    portion.layers = step.layers;
     portion.porosity = porosity;
-    step.ac_factor = square_wave_ac_factor(portion, frequency_hz);
-    step.optimum_mm = optimum_conductor_mm(portion.layers, porosity, frequency_hz);
+    step.ac_factor = square_wave_ac_factor_between(portion, from, to, frequency_hz);
+    step.optimum_mm = optimum_conductor_mm(std::fmax(std::fabs(from), std::fabs(to)), porosity,
+                                           frequency_hz);
 }
 
 }  // namespace
@@ -110,41 +112,56 @@ winding_build build_windings(const build_input& input) {
         rule.margin_mm = 0.0;  // no flanges to keep a margin at
     }
     const build_winding& primary = input.primary;
-    const build_winding& secondary = input.secondary;
-    if (primary.turns == 0 || secondary.turns == 0 || primary.strands == 0 ||
-        secondary.strands == 0 || !usable(input.space.breadth_mm) ||
-        !usable(input.space.depth_mm) || !usable(input.frequency_hz)) {
+    const std::size_t secondary_count =
+        1 + (input.further_count < most_further_windings ? input.further_count
+                                                          : most_further_windings);
+    const auto secondary = [&input](std::size_t k) -> const build_winding& {
+        return k == 0 ? input.secondary : input.further[k - 1];
+    };
+    bool known = primary.turns != 0 && primary.strands != 0 && usable(input.space.breadth_mm) &&
+                 usable(input.space.depth_mm) && usable(input.frequency_hz);
+    for (std::size_t k = 0; k < secondary_count; ++k) {
+        known = known && secondary(k).turns != 0 && secondary(k).strands != 0 &&
+                usable(secondary(k).share);
+    }
+    if (!known) {
         return build;
     }
 
     // The steps in the order they are wound.
     const bool sandwich = input.order == winding_order::sandwich && primary.turns >= 2;
-    build_step wound[3];
+    build_step wound[2 + 1 + most_further_windings];
+    double shares[2 + 1 + most_further_windings] = {};
     std::size_t winding_count = 0;
-    const auto add_winding = [&](step_winding which, std::uint32_t turns) {
-        const build_winding& from =
-            which == step_winding::primary || which == step_winding::primary_half ? primary
-                                                                                  : secondary;
+    const auto add_winding = [&](step_winding which, const build_winding& from,
+                                 std::uint32_t turns, std::uint32_t number) {
+        shares[winding_count] = from.share;
         build_step& step = wound[winding_count++];
         step.winding = which;
+        step.number = number;
         step.turns = turns;
         step.strands = from.strands;
         step.conductor_um = from.conductor_um;
         step.margin_mm = rule.margin_mm;
-        const bool on_secondary = &from == &secondary;
-        step.triple_insulated = on_secondary && rule.secondary_triple_insulated;
+        step.triple_insulated = number != 0 && rule.secondary_triple_insulated;
         step.outer_mm = step.triple_insulated ? triple_insulated_outer_mm(from.conductor_um)
                                               : enamelled_outer_mm(from.conductor_um, input.grade);
     };
-    const step_winding secondary_kind =
-        secondary.bifilar_halves ? step_winding::secondary_halves : step_winding::secondary;
+    const auto add_secondaries = [&]() {
+        for (std::size_t k = 0; k < secondary_count; ++k) {
+            const build_winding& from = secondary(k);
+            add_winding(from.bifilar_halves ? step_winding::secondary_halves
+                                            : step_winding::secondary,
+                        from, from.turns, static_cast<std::uint32_t>(k + 1));
+        }
+    };
     if (sandwich) {
-        add_winding(step_winding::primary_half, primary.turns - primary.turns / 2);
-        add_winding(secondary_kind, secondary.turns);
-        add_winding(step_winding::primary_half, primary.turns / 2);
+        add_winding(step_winding::primary_half, primary, primary.turns - primary.turns / 2, 0);
+        add_secondaries();
+        add_winding(step_winding::primary_half, primary, primary.turns / 2, 0);
     } else {
-        add_winding(step_winding::primary, primary.turns);
-        add_winding(secondary_kind, secondary.turns);
+        add_winding(step_winding::primary, primary, primary.turns, 0);
+        add_secondaries();
     }
     for (std::size_t i = 0; i < winding_count; ++i) {
         if (!usable(wound[i].outer_mm)) {
@@ -163,6 +180,9 @@ winding_build build_windings(const build_input& input) {
     build.breadth_mm = input.space.ring ? room.layer_length(wound[0].outer_mm) : room.breadth_mm;
     bool every_turn_fits = room.breadth_mm > 0.0;
     double primary_weighted = 0.0;
+    // The field before the secondaries, in the primary's ampere-turns: half
+    // of them between the halves, all of them after the whole primary.
+    double field = sandwich ? 0.5 : 1.0;
     for (std::size_t i = 0; i < winding_count && every_turn_fits; ++i) {
         build_step& step = wound[i];
         const bool bifilar = step.winding == step_winding::secondary_halves;
@@ -173,13 +193,21 @@ winding_build build_windings(const build_input& input) {
         if (!every_turn_fits) {
             break;
         }
-        const bool between_halves = sandwich && step.winding != step_winding::primary_half;
-        resist(step, fullest_layer, between_halves ? 2.0 : 1.0, input.frequency_hz);
-        if (step.winding == step_winding::secondary ||
-            step.winding == step_winding::secondary_halves) {
-            build.secondary_ac_factor = step.ac_factor;
-        } else {
+        const double layers = step.layers;
+        if (step.number == 0) {
+            resist(step, fullest_layer, 0.0, layers, input.frequency_hz);
             primary_weighted += step.ac_factor * step.turns;
+        } else {
+            // In layers' worth of this winding's own ampere-turns.
+            const double per_layer = shares[i] / layers;
+            resist(step, fullest_layer, field / per_layer, (field - shares[i]) / per_layer,
+                   input.frequency_hz);
+            field -= shares[i];
+            if (step.number == 1) {
+                build.secondary_ac_factor = step.ac_factor;
+            } else {
+                build.further_ac_factors[step.number - 2] = step.ac_factor;
+            }
         }
         build.steps[build.step_count++] = step;
         build_step tape;
@@ -206,6 +234,9 @@ winding_build build_windings(const build_input& input) {
     if (!every_turn_fits) {
         build.primary_ac_factor = 1.0;
         build.secondary_ac_factor = 1.0;
+        for (double& factor : build.further_ac_factors) {
+            factor = 1.0;
+        }
     }
     return build;
 }

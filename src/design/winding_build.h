@@ -2,11 +2,15 @@
 // then loses to the converter's current: the bench's plan.
 //
 // The order (winding_order):
-//   sandwich  (the default) half the primary, the secondary, the other half:
-//             the secondary sits between the halves, so the field across it
-//             swings from +F/2 to -F/2 and its layers count as two portions of
-//             m/2 (ac_resistance.h): less loss, and less leakage inductance;
-//   simple    the primary, then the secondary.
+//   sandwich  (the default) half the primary, the secondaries, the other
+//             half: the secondaries sit between the halves, so the field
+//             across them swings from +F/2 to -F/2 (one secondary's layers
+//             count as two portions of m/2, ac_resistance.h): less loss, and
+//             less leakage inductance;
+//   simple    the primary, then the secondaries.
+// The secondaries in their order, the first (the calculator's) first; each
+// takes its share of the primary's ampere-turns, its output's share of the
+// power, from the field where the one before it left it.
 // A centre-tapped secondary's two halves are wound together (bifilar): one
 // turn is both halves' strands side by side, one set of layers.
 //
@@ -45,6 +49,7 @@
 #include <cstdint>
 
 #include "insulation.h"
+#include "turns_plan.h"
 
 enum class wire_grade { one = 1, two = 2 };
 enum class winding_order { sandwich, simple };
@@ -58,6 +63,7 @@ struct build_winding {
     int conductor_um = 0;         // the copper of one strand, or of the wire
     std::uint32_t strands = 0;    // side by side in one turn (a wire: 1)
     bool bifilar_halves = false;  // a centre-tapped secondary's halves
+    double share = 1.0;           // a secondary's of the primary's ampere-turns
 };
 
 // The room the windings have: the bobbin's, or estimated (core_figures.h).
@@ -70,7 +76,9 @@ struct build_space {
 
 struct build_input {
     build_winding primary;
-    build_winding secondary;
+    build_winding secondary;  // the first
+    build_winding further[most_further_windings];
+    std::size_t further_count = 0;
     build_space space;
     wire_grade grade = wire_grade::two;
     insulation_kind insulation = insulation_kind::margins;
@@ -85,6 +93,7 @@ struct build_step {
     step_kind kind = step_kind::winding;
     // A winding's:
     step_winding winding = step_winding::primary;
+    std::uint32_t number = 0;  // a secondary's: 1 the first, 2 the next...
     std::uint32_t turns = 0;
     std::uint32_t strands = 0;
     int conductor_um = 0;
@@ -102,7 +111,8 @@ struct build_step {
     double height_mm = 0.0;
 };
 
-constexpr std::size_t most_build_steps = 6;
+// Each winding (the primary in two halves) and the tape over it.
+constexpr std::size_t most_build_steps = 2 * (3 + most_further_windings);
 
 struct winding_build {
     bool known = false;  // turns, wires, outer diameters and room all known
@@ -113,7 +123,8 @@ struct winding_build {
     double height_mm = 0.0;   // the build
     build_verdict verdict = build_verdict::no;
     double primary_ac_factor = 1.0;  // F_R of each whole winding
-    double secondary_ac_factor = 1.0;
+    double secondary_ac_factor = 1.0;  // the first's
+    double further_ac_factors[most_further_windings] = {1.0, 1.0, 1.0, 1.0};
     bool interpolated_outer = false;  // an outer diameter interpolated (wire_table.h)
 };
 
