@@ -169,3 +169,59 @@ TEST(TransformerDesign, OperatingPointAtTheBuildersFrequency) {
 }
 
 }  // namespace
+
+// 300 W from +-40 V with +-15 V at 1 A a rail and 15 V at 0.5 A on an
+// ETD 39 (1.25 cm2 typed): the further outputs take 30 W and 7.5 W, the
+// first 262.5 W, each half 262.5 / 40 / 2 A. One primary for all (the turns
+// from the same search with exact fractions as turns_plan_test.cpp): 43 at
+// 50 kHz (42.4 to 53) and at 70 kHz (36.06 to 45.07); 11, 4 and 4 turns.
+// The wires at 5 A/mm2: 2 sqrt(1 / (5 pi)) and 2 sqrt(0.5 / (5 pi)) mm.
+TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
+    design_input input = on_standard_core(300, 1.25F, 40, "ETD39");
+    input.arrangement = secondary_arrangement::symmetric;
+    input.further[0] = {15.0F, 1.0, secondary_arrangement::symmetric};
+    input.further[1] = {15.0F, 0.5, secondary_arrangement::single};
+    input.further_count = 2;
+    for (const double frequency : {0.0, 70000.0}) {
+        SCOPED_TRACE(frequency);
+        input.frequency_hz = frequency;
+        const transformer_design design = design_transformer(input);
+        ASSERT_FALSE(design.further_too_much);
+        ASSERT_EQ(4U, design.winding_count);
+        EXPECT_DOUBLE_EQ(262.5, design.first_output_w);
+        EXPECT_DOUBLE_EQ(3.28125, design.windings[1].current_a);
+        EXPECT_EQ(2U, design.windings[2].copies);
+        EXPECT_DOUBLE_EQ(1.0, design.windings[2].current_a);
+        EXPECT_NEAR(0.5046265, design.windings[2].diameter_mm, 1e-6);
+        EXPECT_EQ(1U, design.windings[3].copies);
+        EXPECT_DOUBLE_EQ(0.5, design.windings[3].current_a);
+        EXPECT_NEAR(0.3568248, design.windings[3].diameter_mm, 1e-6);
+        const operating_point& point = frequency > 0 ? design.frequency_point : design.design_point;
+        ASSERT_TRUE(point.plan.planned);
+        EXPECT_EQ(43U, point.plan.primary_turns);
+        EXPECT_EQ(11U, point.plan.secondary_turns);
+        EXPECT_EQ(4U, point.windings[2].turns);
+        EXPECT_EQ(4U, point.windings[3].turns);
+        // Every winding laid and counted in the heat.
+        ASSERT_TRUE(point.build.known);
+        EXPECT_EQ(10U, point.build.step_count);
+        EXPECT_EQ(3U, point.build.steps[6].number);
+        ASSERT_TRUE(point.heat.rise_known);
+        const heat_estimate& heat = point.heat;
+        EXPECT_GT(heat.further_copper_loss_w[0], heat.further_dc_loss_w[0]);
+        EXPECT_NEAR(heat.temperature_rise_k,
+                    heat.thermal_resistance *
+                        (heat.primary_copper_loss_w + heat.secondary_copper_loss_w +
+                         heat.further_copper_loss_w[0] + heat.further_copper_loss_w[1] +
+                         heat.core_loss_w),
+                    1e-9);
+    }
+    EXPECT_TRUE(design_transformer(input).fill.known);
+
+    // 40 V at 10 A takes more than the 300 W: left out, and said.
+    input.further[0] = {40.0F, 10.0, secondary_arrangement::single};
+    const transformer_design too_much = design_transformer(input);
+    EXPECT_TRUE(too_much.further_too_much);
+    EXPECT_EQ(2U, too_much.winding_count);
+    EXPECT_DOUBLE_EQ(300.0, too_much.first_output_w);
+}

@@ -73,6 +73,21 @@ heat_estimate estimate_heat(const heat_input& input) {
         heat.copper_known =
             usable(heat.primary_resistance_ohm) && usable(heat.secondary_resistance_ohm) &&
             usable(heat.primary_copper_loss_w) && usable(heat.secondary_copper_loss_w);
+        const std::size_t further_count = input.further_count < most_further_windings
+                                              ? input.further_count
+                                              : most_further_windings;
+        for (std::size_t k = 0; k < further_count; ++k) {
+            const further_heat& winding = input.further[k];
+            const double resistance =
+                resistance_ohm(winding.turns, input.mean_turn_mm, winding.copper_mm2);
+            const double dc_loss = winding.windings * winding.current_a * winding.current_a * resistance;
+            heat.further_resistance_ohm[k] = resistance;
+            heat.further_dc_loss_w[k] = dc_loss;
+            heat.further_copper_loss_w[k] = winding.ac_factor * dc_loss;
+            heat.copper_known = heat.copper_known && winding.turns != 0 &&
+                                usable(winding.current_a) && usable(resistance) &&
+                                usable(heat.further_copper_loss_w[k]);
+        }
     }
 
     if (heat.flux_known && usable(input.volume_mm3)) {
@@ -87,9 +102,11 @@ heat_estimate estimate_heat(const heat_input& input) {
                                   ? input.maker_thermal_resistance
                                   : estimated_thermal_resistance(input.volume_mm3);
     if (heat.copper_known && heat.core_known && usable(heat.thermal_resistance)) {
-        heat.temperature_rise_k =
-            heat.thermal_resistance *
-            (heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w);
+        double losses = heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w;
+        for (const double further_loss : heat.further_copper_loss_w) {
+            losses += further_loss;
+        }
+        heat.temperature_rise_k = heat.thermal_resistance * losses;
         heat.rise_known = std::isfinite(heat.temperature_rise_k);
         std::uint32_t kelvins = 0;
         heat.verdict = !whole_kelvins(heat.temperature_rise_k, kelvins) ? heat_verdict::hot

@@ -17,7 +17,9 @@
 //            square wave of U1 (160 V) at f = 50 kHz (or the builder's
 //            frequency), A the cross-section the flux passes, in m2
 //   P_core = k * f^alpha * B^beta * Ve
-//   dT     = R_th * (P_cu1 + P_cu2 + P_core)   (thermal_resistance.h)
+//   dT     = R_th * (P_cu1 + P_cu2 + P_core)   (thermal_resistance.h), with
+//            the copper loss of every further secondary added, each as the
+//            secondary's
 //
 // The Steinmetz law is for a power ferrite of the 3C90 / N87 class at
 // 100 C: k, alpha and beta solved exactly from three typical values of
@@ -43,7 +45,10 @@
 #ifndef HEATING_H
 #define HEATING_H
 
+#include <cstddef>
 #include <cstdint>
+
+#include "turns_plan.h"
 
 // Copper at 100 C, ohm mm2 / m: IEC 60028's 1/58 at 20 C, 0.00393 / K.
 constexpr double copper_resistivity_100 = 1.0 / 58.0 * (1.0 + 0.00393 * 80.0);
@@ -62,6 +67,16 @@ double core_loss_density(const steinmetz_law& law, double frequency_hz, double f
 
 constexpr double design_frequency_hz = 50000.0;
 
+// A secondary after the first: its whole turns (of one half), its halves,
+// its RMS current (of one), its copper and its AC factor.
+struct further_heat {
+    std::uint32_t turns = 0;
+    std::uint32_t windings = 1;
+    double current_a = 0.0;
+    double copper_mm2 = 0.0;
+    double ac_factor = 1.0;
+};
+
 // What is known of the transformer; 0 for what is not.
 struct heat_input {
     double primary_volts = 0.0;            // U1, the square wave's amplitude
@@ -79,6 +94,8 @@ struct heat_input {
     double frequency_hz = design_frequency_hz;  // f of B and of the core's loss
     double primary_ac_factor = 1.0;             // F_R: P_ac / P_dc
     double secondary_ac_factor = 1.0;
+    further_heat further[most_further_windings] = {};
+    std::size_t further_count = 0;
 };
 
 enum class heat_verdict { cool, warm, hot };
@@ -101,6 +118,10 @@ struct heat_estimate {
     double secondary_copper_loss_w = 0.0;
     double primary_dc_loss_w = 0.0;  // the same at F_R 1
     double secondary_dc_loss_w = 0.0;
+    // The further secondaries', as the first's.
+    double further_resistance_ohm[most_further_windings] = {};
+    double further_copper_loss_w[most_further_windings] = {};
+    double further_dc_loss_w[most_further_windings] = {};
     double core_loss_w = 0.0;
     double thermal_resistance = 0.0;  // K/W
     double temperature_rise_k = 0.0;

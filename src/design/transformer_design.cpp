@@ -27,6 +27,15 @@ void name_conductors(const winding_wire& winding, wound_winding& wound) {
     }
 }
 
+// The further secondaries' outputs in the design, in W.
+double further_outputs_w(const design_input& input, const transformer_design& design) {
+    double sum = 0.0;
+    for (std::size_t k = 0; k + 2 < design.winding_count; ++k) {
+        sum += further_output_w(input.further[k]);
+    }
+    return sum;
+}
+
 // The windings laid on the core's room to wind.
 winding_build build_on_core(const transformer_design& design, const operating_point& point,
                             const design_input& input) {
@@ -34,8 +43,17 @@ winding_build build_on_core(const transformer_design& design, const operating_po
     build_input in;
     in.primary = {point.windings[0].turns, point.windings[0].conductor_um,
                   point.windings[0].conductors, false};
-    in.secondary = {point.windings[1].turns, point.windings[1].conductor_um,
-                    point.windings[1].conductors, design.windings[1].copies == 2};
+    const double power = design.first_output_w + further_outputs_w(input, design);
+    const auto secondary = [&](std::size_t i, double output_w) {
+        return build_winding{point.windings[i].turns, point.windings[i].conductor_um,
+                             point.windings[i].conductors, design.windings[i].copies == 2,
+                             output_w / power};
+    };
+    in.secondary = secondary(1, design.first_output_w);
+    in.further_count = design.winding_count - 2;
+    for (std::size_t k = 0; k < in.further_count; ++k) {
+        in.further[k] = secondary(2 + k, further_output_w(input.further[k]));
+    }
     in.space.breadth_mm = core.winding_breadth_mm;
     in.space.depth_mm = core.winding_depth_mm;
     in.space.ring = core.ring_edge_ratio > 0.0;
@@ -79,14 +97,21 @@ operating_point operate(const transformer_design& design, const design_input& in
     point.design_flux_t = design_flux_t;
     point.primary_count = primary_count;
     point.secondary_count = secondary_count;
-    point.plan = plan_turns(primary_count, secondary_count, secondary_voltage);
+    float further_volts[most_further_windings] = {};
+    const std::size_t further_count = design.winding_count - 2;
+    for (std::size_t k = 0; k < further_count; ++k) {
+        further_volts[k] = input.further[k].voltage;
+    }
+    point.plan = plan_turns_together(primary_count, secondary_count, secondary_voltage,
+                                     further_volts, further_count);
     point.strand_micrometres = strand_micrometres;
     for (std::size_t i = 0; i < design.winding_count; ++i) {
         const winding_wire& wire = design.windings[i];
         wound_winding& wound = point.windings[i];
         if (point.plan.planned) {
-            wound.turns = wire.role == winding_role::primary ? point.plan.primary_turns
-                                                             : point.plan.secondary_turns;
+            wound.turns = i == 0   ? point.plan.primary_turns
+                          : i == 1 ? point.plan.secondary_turns
+                                   : point.plan.further[i - 2].turns;
         }
         if (strand_micrometres != 0) {
             wound.strands = wires_of_size(wire.diameter_mm, strand_micrometres);
@@ -120,6 +145,13 @@ operating_point operate(const transformer_design& design, const design_input& in
         heat_in.primary_ac_factor = point.build.primary_ac_factor;
         heat_in.secondary_ac_factor = point.build.secondary_ac_factor;
     }
+    heat_in.further_count = further_count;
+    for (std::size_t k = 0; k < further_count; ++k) {
+        const std::size_t i = 2 + k;
+        heat_in.further[k] = {point.windings[i].turns, design.windings[i].copies,
+                              design.windings[i].current_a, point.windings[i].copper_mm2,
+                              point.build.known ? point.build.further_ac_factors[k] : 1.0};
+    }
     point.heat = estimate_heat(heat_in);
     check_flux(design, point);
     if (point.flux_known && point.flux == flux_verdict::saturates) {
@@ -129,6 +161,11 @@ operating_point operate(const transformer_design& design, const design_input& in
 }
 
 }  // namespace
+
+double further_output_w(const further_secondary& secondary) {
+    const double rails = secondary.arrangement == secondary_arrangement::symmetric ? 2.0 : 1.0;
+    return rails * static_cast<double>(secondary.voltage) * secondary.current_a;
+}
 
 transformer_design design_transformer(const design_input& input) {
     transformer_design design;
@@ -148,8 +185,34 @@ transformer_design design_transformer(const design_input& input) {
     secondary.copies = secondary_windings(input.arrangement);
     secondary.diameter_mm =
         winding_wire_diameter(design.console.secondary_wire_diameter, input.arrangement);
-    secondary.current_a = power / secondary_volts * winding_current_share(input.arrangement);
     design.winding_count = 2;
+    // The further secondaries, while they leave the first some of P.
+    double further_w = 0.0;
+    const std::size_t further_count = input.further_count < most_further_windings
+                                          ? input.further_count
+                                          : most_further_windings;
+    for (std::size_t k = 0; k < further_count; ++k) {
+        further_w += further_output_w(input.further[k]);
+    }
+    design.further_too_much = further_count != 0 && !(further_w < power);
+    if (design.further_too_much) {
+        further_w = 0.0;
+    } else {
+        for (std::size_t k = 0; k < further_count; ++k) {
+            const further_secondary& from = input.further[k];
+            winding_wire& wire = design.windings[design.winding_count++];
+            wire.role = winding_role::secondary;
+            wire.copies = secondary_windings(from.arrangement);
+            // I_k: the output's P_k / U_k as the arrangement divides it.
+            wire.current_a =
+                further_output_w(from) / from.voltage * winding_current_share(from.arrangement);
+            wire.diameter_mm = static_cast<float>(
+                2.0 * std::sqrt(wire.current_a / (further_current_density * pi)));
+        }
+    }
+    design.first_output_w = power - further_w;
+    secondary.current_a =
+        design.first_output_w / secondary_volts * winding_current_share(input.arrangement);
     design.console_secondary = secondary;
     design.console_secondary.copies = 1;
     design.console_secondary.diameter_mm = design.console.secondary_wire_diameter;
@@ -158,6 +221,10 @@ transformer_design design_transformer(const design_input& input) {
          {&design.windings[0], &design.windings[1], &design.console_secondary}) {
         wire->wire = choose_standard_wire(wire->diameter_mm);
         wire->strands = choose_strands(wire->diameter_mm);
+    }
+    for (std::size_t i = 2; i < design.winding_count; ++i) {
+        design.windings[i].wire = choose_standard_wire(design.windings[i].diameter_mm);
+        design.windings[i].strands = choose_strands(design.windings[i].diameter_mm);
     }
 
     const double typed_mm2 = static_cast<double>(answers.core_area) * 100.0;
@@ -182,8 +249,12 @@ transformer_design design_transformer(const design_input& input) {
         design.fill_of_bobbin = design.core.has_bobbin;
         const double area =
             design.fill_of_bobbin ? design.core.winding_area_mm2 : design.core.window_mm2;
+        further_fill further[most_further_windings];
+        for (std::size_t i = 2; i < design.winding_count; ++i) {
+            further[i - 2] = {design.windings[i].wire, design.windings[i].copies};
+        }
         design.fill = fill_window(design.design_point.plan, primary.wire, secondary.wire,
-                                  secondary.copies, static_cast<float>(area));
+                                  secondary.copies, static_cast<float>(area), further);
     }
     return design;
 }

@@ -36,6 +36,20 @@
 //                winding's AC factor from the build (1 without one); when the
 //                core saturates, the rise's verdict is never cool: hot.
 //
+// Further secondaries (up to most_further_windings), each with its voltage
+// (of one half), its DC output current and its arrangement: an output of
+//   P_k = U_k I_k (single, centre tap), 2 U_k I_k (symmetric: each rail I_k),
+// its RMS current (of one winding) I_k, I_k / sqrt 2 or I_k, and its wire
+// at 5 A/mm2 from that: d = 2 sqrt(I / (5 pi)), the standard wire and the
+// strands for it as for the first. The answers' P stays the converter's
+// output: the first secondary carries what the others leave, P1 = P -
+// sum P_k, its current P1 / U as its arrangement divides it, its wire the
+// console's. When they leave it nothing, they are left out and the design
+// says so (further_too_much). All the windings share one primary
+// (plan_turns_together), are wound in order and count in the window's
+// share, the copper's losses and the rise; each secondary's field share in
+// the build is its output's share of P.
+//
 // Worked by hand: 200 W, 0.971 cm2, 35 V on an ETD 34/17/11 (Ae 97.1 mm2 by
 // IEC 60205 from the data's dimensions): 55 and 12 turns; B 0.1498 T,
 // B_high 0.1648 T at Amin: ok; I1 200 / 144 = 1.389 A, I2 200 / 35 = 5.714 A.
@@ -57,6 +71,17 @@
 #include "winding_formulas.h"
 #include "window_fill.h"
 
+struct further_secondary {
+    float voltage = 0.0F;   // V, of one half when centre-tapped or symmetric
+    double current_a = 0.0;  // A, the DC output's (each rail's when symmetric)
+    secondary_arrangement arrangement = secondary_arrangement::single;
+};
+
+// The output P_k above, in W.
+double further_output_w(const further_secondary& secondary);
+
+constexpr double further_current_density = 5.0;  // A/mm2
+
 struct design_input {
     winding_input answers;  // power (W), core_area (cm2, typed), secondary_voltage (V)
     core_figures core;      // typed_core(answers.core_area) when nothing more is known
@@ -66,6 +91,8 @@ struct design_input {
     wire_grade grade = wire_grade::two;
     insulation_kind insulation = insulation_kind::margins;
     winding_order order = winding_order::sandwich;
+    further_secondary further[most_further_windings] = {};
+    std::size_t further_count = 0;
 };
 
 enum class winding_role { primary, secondary };
@@ -80,7 +107,7 @@ struct winding_wire {
     double current_a = 0.0;  // RMS at the load, of one copy
 };
 
-constexpr std::size_t most_windings = 2;
+constexpr std::size_t most_windings = 2 + most_further_windings;
 
 // At an operating point: a winding's whole turns and copper (its
 // resistance and loss are the heating's, heat_estimate).
@@ -120,8 +147,11 @@ struct transformer_design {
     winding_result console;  // the four results, as the console prints them
     converter_figures converter;
     core_figures core;
-    winding_wire windings[most_windings];  // the primary, the secondary (or one half)
+    // The primary, the secondary (or one half), then the further ones.
+    winding_wire windings[most_windings];
     std::size_t winding_count = 0;
+    double first_output_w = 0.0;    // P1: P less the further secondaries' outputs
+    bool further_too_much = false;  // they take P or more: left out
     winding_wire console_secondary;  // the calculator's own: one winding of d2
 
     // The typed cross-section differs from the known core's Ae by more than

@@ -77,7 +77,7 @@ struct build_space {
 struct build_input {
     build_winding primary;
     build_winding secondary;  // the first
-    build_winding further[most_further_windings];
+    build_winding further[most_further_windings] = {};
     std::size_t further_count = 0;
     build_space space;
     wire_grade grade = wire_grade::two;

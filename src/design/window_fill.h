@@ -3,7 +3,8 @@
 // size, or that many 5.000 mm wires in parallel above it), as a share of
 // the window area, in tenths of a percent, rounded to nearest (a half up).
 // A centre-tapped secondary counts twice, its two halves of N2 turns each
-// with the half's wire: N1 x A1 + 2 x N2 x A_half.
+// with the half's wire: N1 x A1 + 2 x N2 x A_half. Further secondaries
+// (the plan's `further`, turns_plan.h) add theirs the same way.
 //
 // The verdict, from the share as shown (one decimal):
 //   fits      up to 30.0 %: what a mains transformer usually reaches, with
@@ -38,10 +39,17 @@ struct window_fill {
 constexpr int comfortable_fill_tenths = 300;
 constexpr int most_fill_tenths = 400;
 
+// A further secondary's wire and its windings (1, or 2 for halves).
+struct further_fill {
+    standard_wire wire;
+    std::uint32_t windings = 1;
+};
+
 // secondary_wire: the wire of one secondary winding; secondary_windings: 1,
-// or 2 for the halves of a centre-tapped secondary.
+// or 2 for the halves of a centre-tapped secondary; `further`: the plan's
+// further_count secondaries after it, in order.
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
                         const standard_wire& secondary_wire, std::uint32_t secondary_windings,
-                        float window_mm2);
+                        float window_mm2, const further_fill* further = nullptr);
 
 #endif
