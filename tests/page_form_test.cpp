@@ -73,6 +73,22 @@ TEST(PageForm, RectifierAndArrangement) {
     }
 }
 
+TEST(PageForm, FurtherSecondaries) {
+    std::string form =
+        "secondary_voltage_2=15&secondary_current_5=0%2C5&secondary_arrangement_2=symmetric&"
+        "secondary_arrangement_5=centre_tap&secondary_arrangement_6=symmetric&"
+        "secondary_arrangement_1=symmetric&secondary_arrangement_=symmetric";
+    page_input input = read_page_form(form.data(), form.size());
+    EXPECT_EQ("15", input[page_field::secondary_voltage_2]);
+    EXPECT_EQ("0,5", input[page_field::secondary_current_5]);
+    using arrangement = secondary_arrangement;
+    EXPECT_EQ(arrangement::symmetric, input.further_arrangements[0]);
+    EXPECT_EQ(arrangement::single, input.further_arrangements[1]);
+    EXPECT_EQ(arrangement::single, input.further_arrangements[2]);
+    EXPECT_EQ(arrangement::centre_tap, input.further_arrangements[3]);
+    EXPECT_EQ(arrangement::single, input.arrangement);  // no 1, 6 or bare name
+}
+
 TEST(PageForm, StandardCore) {
     std::string form = "core_shape=standard&standard_core=ETD+34%2F17%2F11";
     const page_input input = read_page_form(form.data(), form.size());

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "page_form.h"
 #include "view_json.h"
 
 namespace {
@@ -185,7 +186,8 @@ TEST(PageView, CoreShapes) {
             input[field] = text;
         }
         const page_view view = compute_view(input);
-        for (auto i = static_cast<std::size_t>(page_field::leg_width); i < page_field_count; ++i) {
+        for (auto i = static_cast<std::size_t>(page_field::leg_width);
+             i <= static_cast<std::size_t>(page_field::ring_height); ++i) {
             const auto field = static_cast<page_field>(i);
             bool used = false;
             for (const page_field u : c.used) {
@@ -617,6 +619,60 @@ TEST(PageView, APlanThatCannotBeMade) {
 }
 
 // Nothing carries over from one call to the next.
+// 300 W at +-40 V on an ETD 39 (1.25 typed), with +-15 V at 1 A a rail as
+// winding 2 and 15 V at 0.5 A as winding 4 (3 left empty): the first
+// carries 300 - 30 - 7.5 W; one primary of 43 turns, 11, 4 and 4 turns
+// (turns_plan_test.cpp's worked table); the wires at 5 A/mm2 (2 sqrt(1 /
+// 5 pi) = 0.504627 mm: 0.530 mm; 0.356825 mm: 0.375 mm, the next sizes up).
+TEST(PageView, FurtherSecondaries) {
+    std::string form =
+        "power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric&"
+        "core_shape=standard&standard_core=ETD39&secondary_voltage_2=15&secondary_current_2=1&"
+        "secondary_arrangement_2=symmetric&secondary_voltage_4=15&secondary_current_4=0%2C5";
+    // Read from a copy: the form is decoded in place.
+    const auto view_of = [](std::string text) {
+        return compute_view(read_page_form(text.data(), text.size()));
+    };
+    const page_view view = view_of(form);
+    ASSERT_TRUE(view.answered);
+    ASSERT_EQ(2U, view.further_count);
+    EXPECT_STREQ("262.5", view.first_output.value.c_str());
+    const struct {
+        std::uint32_t number;
+        const char* output;
+        const char* diameter;
+        const char* wire;
+        std::uint32_t turns;
+        const char* voltage;
+        const char* difference;
+    } expected[] = {{2, "30", "0.504627", "0.530", 4, "14,8837", "−0,8"},
+                    {4, "7.5", "0.356825", "0.375", 4, "14,8837", "−0,8"}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(expected[k].number);
+        EXPECT_EQ(expected[k].number, view.further[k].number);
+        EXPECT_STREQ(expected[k].output, view.further[k].output.value.c_str());
+        EXPECT_STREQ(expected[k].diameter, view.further[k].wire_diameter.number.value.c_str());
+        EXPECT_STREQ(expected[k].wire, view.further[k].wire.metric.c_str());
+        EXPECT_EQ(expected[k].turns, view.design_point.further[k].turns);
+        EXPECT_STREQ(expected[k].voltage, view.design_point.further[k].voltage.text.c_str());
+        EXPECT_STREQ(expected[k].difference, view.design_point.further[k].difference.c_str());
+    }
+    EXPECT_EQ(43U, view.design_point.primary_turns_wound);
+    EXPECT_EQ(11U, view.design_point.secondary_turns_wound);
+    ASSERT_TRUE(view.design_point.build_known);
+    EXPECT_EQ(4U, view.design_point.build.steps[6].number);  // the page's number, not the order
+
+    // Winding 3 half typed; winding 2 taking all of P: each said at its field.
+    form += "&secondary_voltage_3=12&secondary_current_2=10";
+    const page_view wrong = view_of(form);
+    EXPECT_EQ(field_problem::empty, wrong.problem(page_field::secondary_current_3));
+    EXPECT_EQ(field_problem::none, wrong.problem(page_field::secondary_voltage_3));
+    EXPECT_EQ(field_problem::more_than_power, wrong.problem(page_field::secondary_current_2));
+    EXPECT_EQ(field_problem::more_than_power, wrong.problem(page_field::secondary_current_4));
+    EXPECT_EQ(0U, wrong.further_count);
+    EXPECT_EQ(11U, wrong.design_point.secondary_turns_wound);  // +-40 V alone: 43 and 11
+}
+
 TEST(PageView, TheSameInputGivesTheSameView) {
     const auto json = [](const page_input& input) {
         char text[16384];

@@ -36,7 +36,7 @@ namespace {
 // UTF-8 (up to 9 bytes for one of the script's characters), with its name.
 constexpr std::size_t form_capacity = page_field_count * ((longest_answer + 1) * 9 + 32) + 64;
 char form[form_capacity];
-char view_text[16384];
+char view_text[32768];
 char console_line[128];
 
 void append(char*& out, const char* text) {

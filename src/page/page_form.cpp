@@ -6,6 +6,9 @@
 
 namespace {
 
+// "secondary_arrangement_2" to "_5": a further secondary's.
+constexpr std::string_view further_arrangement_name = "secondary_arrangement_";
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -45,6 +48,11 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         input.standard_core = value;
     } else if (name == "secondary_arrangement") {
         find_secondary_arrangement(value, input.arrangement);
+    } else if (name.size() == further_arrangement_name.size() + 1 &&
+               name.substr(0, further_arrangement_name.size()) == further_arrangement_name &&
+               name.back() >= '2' && name.back() <= '5') {
+        const auto number = static_cast<std::size_t>(name.back() - '0');
+        find_secondary_arrangement(value, input.further_arrangements[number - first_further_number]);
     } else if (name == "rectifier") {
         find_rectifier_diode(value, input.diode);
     } else if (name == "wire_grade") {

@@ -6,7 +6,8 @@
 //   "power=100&core_area=2%2C5&core_shape=ring&lang=en"
 //     -> power "100", core_area "2,5", a ring, English
 // Names are the page's (page_field_name, "core_shape", "standard_core",
-// "secondary_arrangement", "rectifier", "wire_grade", "insulation",
+// "secondary_arrangement" and "secondary_arrangement_2" to "_5",
+// "rectifier", "wire_grade", "insulation",
 // "winding_order", "lang": "pl" or "en"); unknown names
 // and unknown values of a choice are ignored, and for a repeated name the
 // last one counts.

@@ -29,6 +29,14 @@ constexpr const char* field_names[] = {
     "outer_diameter",
     "inner_diameter",
     "ring_height",
+    "secondary_voltage_2",
+    "secondary_voltage_3",
+    "secondary_voltage_4",
+    "secondary_voltage_5",
+    "secondary_current_2",
+    "secondary_current_3",
+    "secondary_current_4",
+    "secondary_current_5",
 };
 static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
@@ -41,9 +49,10 @@ static_assert(std::size(shape_names) == static_cast<std::size_t>(core_shape::sta
 constexpr const char* problem_names[] = {
     "none",         "empty",        "not_a_number", "extra_characters",      "not_positive",
     "too_large",    "too_small",    "too_long",     "inner_not_below_outer", "hole_not_below_leg",
-    "unknown_core", "out_of_range",
+    "unknown_core", "out_of_range", "more_than_power",
 };
-static_assert(std::size(problem_names) == static_cast<std::size_t>(field_problem::out_of_range) + 1,
+static_assert(std::size(problem_names) ==
+                  static_cast<std::size_t>(field_problem::more_than_power) + 1,
               "a name for every problem");
 
 // The dimensions each shape is measured by.
@@ -195,12 +204,20 @@ bool heat_shown(const operating_point& point) {
         point.windings[0].copper_mm2,
         point.windings[1].copper_mm2,
     };
+    for (std::size_t k = 0; k < point.plan.further_count; ++k) {
+        if (!shown_as_float(heat.further_copper_loss_w[k]) ||
+            !shown_as_float(heat.further_dc_loss_w[k])) {
+            return false;
+        }
+    }
     return point.flux_known && heat.rise_known &&
            std::all_of(std::begin(figures), std::end(figures), shown_as_float);
 }
 
 // The windings layer by layer, as the bench needs them.
-build_view show_build(const winding_build& build, char decimal_mark) {
+// `numbers`: the page's numbers of the further secondaries, in order.
+build_view show_build(const winding_build& build, const std::uint32_t* numbers,
+                      char decimal_mark) {
     build_view view;
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
@@ -221,6 +238,7 @@ build_view show_build(const winding_build& build, char decimal_mark) {
             continue;
         }
         shown.winding = step.winding;
+        shown.number = step.number <= 1 ? step.number : numbers[step.number - 2];
         shown.turns = step.turns;
         shown.strands = step.strands;
         shown.wire = size(step.conductor_um / 1000.0);
@@ -252,7 +270,8 @@ build_view show_build(const winding_build& build, char decimal_mark) {
 
 // An operating point: its whole turns, its flux density and verdict, and
 // its heating once the core is known.
-point_view show_point(const operating_point& point, char decimal_mark) {
+point_view show_point(const operating_point& point, const std::uint32_t* numbers,
+                      char decimal_mark) {
     point_view view;
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
@@ -262,6 +281,17 @@ point_view show_point(const operating_point& point, char decimal_mark) {
         view.primary_turns_wound = point.plan.primary_turns;
         view.secondary_turns_wound = point.plan.secondary_turns;
         show_plan_voltage(point.plan, decimal_mark, view.wound_voltage, view.voltage_difference);
+        for (std::size_t k = 0; k < point.plan.further_count; ++k) {
+            const further_turns& turns = point.plan.further[k];
+            further_point_view& shown = view.further[k];
+            shown.turns = turns.turns;
+            shown.voltage = show(format_decimal(turns.voltage_digits, turns.voltage_exponent,
+                                                console_exponent_digits),
+                                 decimal_mark);
+            shown.difference =
+                signed_readable(tenths_text(turns.difference_tenths).c_str(), decimal_mark);
+            shown.strands = point.windings[2 + k].strands;
+        }
     }
     const double fluxes[] = {point.flux_t, point.min_area_flux_t, point.high_line_flux_t};
     if (point.flux_known && std::all_of(std::begin(fluxes), std::end(fluxes), shown_as_float)) {
@@ -289,21 +319,25 @@ point_view show_point(const operating_point& point, char decimal_mark) {
         view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
         view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
         view.heat = heat.verdict;
+        for (std::size_t k = 0; k < point.plan.further_count; ++k) {
+            view.further[k].copper_loss = significant(heat.further_copper_loss_w[k]);
+            view.further[k].dc_loss = significant(heat.further_dc_loss_w[k]);
+        }
     }
     const winding_build& build = point.build;
     if (build.known && shown_as_float(build.height_mm) && shown_as_float(build.depth_mm) &&
         shown_as_float(build.breadth_mm)) {
         view.build_known = true;
-        view.build = show_build(build, decimal_mark);
+        view.build = show_build(build, numbers, decimal_mark);
     }
     return view;
 }
 
 // The builder's frequency: as typed, B_f, the counts at f, the skin depth
 // and the strands, on top of the operating point.
-point_view show_frequency_point(const operating_point& point, float frequency_khz,
-                                char decimal_mark) {
-    point_view view = show_point(point, decimal_mark);
+point_view show_frequency_point(const operating_point& point, const std::uint32_t* numbers,
+                                float frequency_khz, char decimal_mark) {
+    point_view view = show_point(point, numbers, decimal_mark);
     view.frequency = show(frequency_khz, decimal_mark);
     view.design_flux = show_significant(point.design_flux_t, decimal_mark);
     view.primary_turns = show_result(point.primary_count, decimal_mark);
@@ -484,10 +518,36 @@ bool check_answers(const page_input& input, char decimal_mark, page_view& view,
     return answered;
 }
 
+// The further secondaries typed, checked in `view`: each used once either
+// of its fields is typed, into the design when both are usable.
+void check_further(const page_input& input, page_view& view, design_input& design) {
+    for (std::size_t k = 0; k < most_further_windings; ++k) {
+        const std::size_t voltage_field = index_of(page_field::secondary_voltage_2) + k;
+        const std::size_t current_field = index_of(page_field::secondary_current_2) + k;
+        view.used[voltage_field] = true;
+        view.used[current_field] = true;
+        if (input.fields[voltage_field].empty() && input.fields[current_field].empty()) {
+            continue;
+        }
+        float volts = 0.0F;
+        float amperes = 0.0F;
+        view.problems[voltage_field] = check_field(input.fields[voltage_field], volts);
+        view.problems[current_field] = check_field(input.fields[current_field], amperes);
+        if (view.problems[voltage_field] != field_problem::none ||
+            view.problems[current_field] != field_problem::none) {
+            continue;
+        }
+        view.further[design.further_count].number =
+            first_further_number + static_cast<std::uint32_t>(k);
+        design.further[design.further_count++] = {volts, static_cast<double>(amperes),
+                                                  input.further_arrangements[k]};
+    }
+}
+
 // The console's results, the wires and strands, a centre-tapped
 // secondary's halves, both operating points and the window's share.
-void show_design(const transformer_design& design, float frequency_khz, char decimal_mark,
-                 page_view& view) {
+void show_design(const transformer_design& design, const further_secondary* further,
+                 float frequency_khz, char decimal_mark, page_view& view) {
     view.answered = true;
     const winding_result& result = design.console;
     view.primary_wire_diameter = show_result(result.primary_wire_diameter, decimal_mark);
@@ -507,7 +567,21 @@ void show_design(const transformer_design& design, float frequency_khz, char dec
         view.secondary_half_strands = show_strands(secondary.strands, decimal_mark);
     }
 
-    view.design_point = show_point(design.design_point, decimal_mark);
+    std::uint32_t numbers[most_further_windings] = {};
+    view.further_count = design.winding_count - 2;
+    for (std::size_t k = 0; k < view.further_count; ++k) {
+        const winding_wire& wire = design.windings[2 + k];
+        further_view& shown = view.further[k];
+        numbers[k] = shown.number;
+        shown.output = show_significant(further_output_w(further[k]), decimal_mark);
+        shown.arrangement = further[k].arrangement;
+        shown.current = show_significant(wire.current_a, decimal_mark);
+        shown.wire_diameter = show_result(wire.diameter_mm, decimal_mark);
+        shown.wire = show_wire(wire.wire, decimal_mark);
+        shown.strands = show_strands(wire.strands, decimal_mark);
+    }
+    view.first_output = show_significant(design.first_output_w, decimal_mark);
+    view.design_point = show_point(design.design_point, numbers, decimal_mark);
     if (view.design_point.planned) {
         view.secondary_turns_total = secondary.copies * view.design_point.secondary_turns_wound;
     }
@@ -530,7 +604,8 @@ void show_design(const transformer_design& design, float frequency_khz, char dec
     }
     if (design.at_frequency) {
         view.frequency_known = true;
-        view.frequency = show_frequency_point(design.frequency_point, frequency_khz, decimal_mark);
+        view.frequency =
+            show_frequency_point(design.frequency_point, numbers, frequency_khz, decimal_mark);
     }
 }
 
@@ -562,13 +637,14 @@ page_view compute_view(const page_input& input) {
     check_voltage_aid(input, decimal_mark, view);
     const float frequency_khz = check_frequency(input, view);
     view.arrangement = input.arrangement;
+    design_input design_in;
+    check_further(input, view, design_in);
     winding_input answers;
     if (!check_answers(input, decimal_mark, view, answers)) {
         return view;
     }
 
     // Design: on the core the aid knows, else on the typed cross-section.
-    design_input design_in;
     design_in.answers = answers;
     design_in.core = known_core.known() ? known_core : typed_core(answers.core_area);
     design_in.arrangement = input.arrangement;
@@ -578,6 +654,16 @@ page_view compute_view(const page_input& input) {
     design_in.order = input.order;
 
     // Show it.
-    show_design(design_transformer(design_in), frequency_khz, decimal_mark, view);
+    const transformer_design design = design_transformer(design_in);
+    show_design(design, design_in.further, frequency_khz, decimal_mark, view);
+    if (design.further_too_much) {
+        // Said at each further output's current: they take all of P.
+        for (std::size_t k = 0; k < design_in.further_count; ++k) {
+            const std::size_t field = index_of(page_field::secondary_current_2) +
+                                      (view.further[k].number - first_further_number);
+            view.problems[field] = field_problem::more_than_power;
+            view.further[k] = {};
+        }
+    }
     return view;
 }

@@ -70,8 +70,21 @@ enum class page_field {
     outer_diameter,
     inner_diameter,
     ring_height,
+    // The further secondaries, the page's windings 2 to 5: each one's
+    // voltage (of a half) and its DC output's current.
+    secondary_voltage_2,
+    secondary_voltage_3,
+    secondary_voltage_4,
+    secondary_voltage_5,
+    secondary_current_2,
+    secondary_current_3,
+    secondary_current_4,
+    secondary_current_5,
 };
-constexpr std::size_t page_field_count = 14;
+constexpr std::size_t page_field_count = 22;
+
+// The page numbers the further secondaries from 2: the first is the answers'.
+constexpr std::uint32_t first_further_number = 2;
 
 const char* page_field_name(page_field field);
 bool find_page_field(std::string_view name, page_field& field);
@@ -101,6 +114,8 @@ struct page_input {
     wire_grade grade = wire_grade::two;                 // "wire_grade"
     insulation_kind insulation = insulation_kind::margins;
     winding_order order = winding_order::sandwich;
+    // "secondary_arrangement_2" to "_5", in the page's order.
+    secondary_arrangement further_arrangements[most_further_windings] = {};
     page_language language = page_language::polish;
 
     std::string_view& operator[](page_field field) {
@@ -122,6 +137,7 @@ enum class field_problem {
     hole_not_below_leg,     // a hole not below the diameter of its leg
     unknown_core,           // a standard core's name not in the table
     out_of_range,           // a switching frequency outside 10 to 500 kHz
+    more_than_power,        // further secondaries' outputs that take all of P
 };
 const char* field_problem_name(field_problem problem);
 
@@ -167,6 +183,7 @@ struct size_view {
 struct step_view {
     step_kind kind = step_kind::winding;
     step_winding winding = step_winding::primary;
+    std::uint32_t number = 0;  // a secondary's, as the page numbers it: 1, 2..5
     std::uint32_t turns = 0;
     std::uint32_t strands = 0;
     size_view wire;   // the copper
@@ -189,6 +206,30 @@ struct build_view {
     shown_number bobbin_height;  // the room for it
     shown_number width;          // between the margins (a ring: its first layer)
     bool interpolated = false;   // an outer diameter interpolated
+};
+
+// A further secondary at an operating point: its whole turns (of a half),
+// the voltage they give and its difference, its strands at f, and with the
+// heating its copper loss with and without the AC factor.
+struct further_point_view {
+    std::uint32_t turns = 0;
+    shown_number voltage;
+    readable_text difference{};
+    std::uint32_t strands = 0;
+    shown_number copper_loss;
+    shown_number dc_loss;
+};
+
+// A further secondary as typed and sized: its page number, arrangement,
+// output (W), RMS current of one winding (A), and its wire at 5 A/mm2.
+struct further_view {
+    std::uint32_t number = 0;
+    secondary_arrangement arrangement = secondary_arrangement::single;
+    shown_number output;
+    shown_number current;
+    result_view wire_diameter;
+    wire_view wire;
+    strands_view strands;
 };
 
 // An operating point of the design (transformer_design.h), at 50 kHz or at
@@ -216,6 +257,8 @@ struct point_view {
     std::uint32_t secondary_turns_wound = 0;
     shown_number wound_voltage;
     readable_text voltage_difference{};  // in percent: "+2,6", "−0,5", "0,0"
+    // The further secondaries', in the order of page_view::further.
+    further_point_view further[most_further_windings];
 
     // The flux density of the whole turns on the core known (else on the
     // typed area): at Ae, at Amin (a ring: its inner edge) and there at
@@ -274,6 +317,12 @@ struct page_view {
     wire_view secondary_half_wire;
     strands_view secondary_half_strands;
     std::uint32_t secondary_turns_total = 0;  // 2 x N2 whole turns
+
+    // The further secondaries used (both fields typed and usable), in the
+    // page's order, and what the first then carries: P less theirs.
+    std::size_t further_count = 0;
+    further_view further[most_further_windings];
+    shown_number first_output;  // W
 
     // At 50 kHz (answered): the whole turns to wind, the flux density and,
     // with the core known, whether it will run cool.

@@ -215,9 +215,38 @@ void write_halves(json_writer& json, const page_view& view) {
     json.end_object();
 }
 
+// The further secondaries: each one's page number, arrangement, output,
+// current and wire; what the first carries then. Null without any.
+void write_further(json_writer& json, const page_view& view) {
+    json.key("further");
+    if (view.further_count == 0) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.member("first_output", view.first_output);
+    json.key("windings");
+    json.begin_array();
+    for (std::size_t k = 0; k < view.further_count; ++k) {
+        const further_view& further = view.further[k];
+        json.begin_object();
+        json.key("number");
+        json.value(further.number);
+        json.member("arrangement", secondary_arrangement_name(further.arrangement));
+        json.member("output", further.output);
+        json.member("current", further.current);
+        write_result(json, "wire_diameter", further.wire_diameter);
+        write_wire(json, "wire_standard", further.wire);
+        write_strands(json, "wire_strands", further.strands);
+        json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+}
+
 void write_results(json_writer& json, const page_view& view) {
     if (!view.answered) {
-        for (const char* name : {"results", "wires", "strands", "halves"}) {
+        for (const char* name : {"results", "wires", "strands", "halves", "further"}) {
             json.key(name);
             json.null();
         }
@@ -241,6 +270,7 @@ void write_results(json_writer& json, const page_view& view) {
     write_strands(json, "secondary_wire_strands", view.secondary_strands);
     json.end_object();
     write_halves(json, view);
+    write_further(json, view);
 }
 
 void write_core(json_writer& json, const page_view& view) {
@@ -337,6 +367,8 @@ void write_build(json_writer& json, const point_view& point) {
         }
         json.member("kind", "winding");
         json.member("winding", step_winding_name(step.winding));
+        json.key("number");
+        json.value(step.number);
         json.key("turns");
         json.value(step.turns);
         json.key("strands");
@@ -371,6 +403,22 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         json.value(point.secondary_turns_wound);
         json.member("wound_voltage", point.wound_voltage);
         json.member("difference", point.voltage_difference.c_str());
+        json.key("further");
+        json.begin_array();
+        for (std::size_t k = 0; k < view.further_count; ++k) {
+            const further_point_view& further = point.further[k];
+            json.begin_object();
+            json.key("number");
+            json.value(view.further[k].number);
+            json.key("turns");
+            json.value(further.turns);
+            json.member("voltage", further.voltage);
+            json.member("difference", further.difference.c_str());
+            json.key("strands");
+            json.value(further.strands);
+            json.end_object();
+        }
+        json.end_array();
         json.end_object();
     }
     json.key("flux_density");
@@ -405,6 +453,17 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     json.member("secondary_copper_loss", point.secondary_copper_loss);
     json.member("primary_dc_loss", point.primary_dc_loss);
     json.member("secondary_dc_loss", point.secondary_dc_loss);
+    json.key("further");
+    json.begin_array();
+    for (std::size_t k = 0; k < view.further_count; ++k) {
+        json.begin_object();
+        json.key("number");
+        json.value(view.further[k].number);
+        json.member("copper_loss", point.further[k].copper_loss);
+        json.member("dc_loss", point.further[k].dc_loss);
+        json.end_object();
+    }
+    json.end_array();
     json.member("core_loss", point.core_loss);
     json.member("k", view.steinmetz_k.c_str());
     json.member("alpha", view.steinmetz_alpha.c_str());
