@@ -36,9 +36,11 @@ function showBench(view) {
       item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}`], { thickness: step.thickness.text });
       Object.assign(item.dataset, { kind: "tape", layers: String(step.layers), thicknessMm: step.thickness.value });
     } else {
-      item.textContent = windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule);
+      item.append(...windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule,
+                                     primaryHalves));
       Object.assign(item.dataset, {
-        kind: "winding", winding: step.winding, turns: String(step.turns), strands: String(step.strands),
+        kind: "winding", winding: step.winding, number: String(step.number), turns: String(step.turns),
+        strands: String(step.strands),
         wireMm: step.wire.value, outerMm: step.outer.value, turnsPerLayer: String(step.turns_per_layer),
         layers: String(step.layers), marginMm: step.margin.value, acFactor: step.ac_factor.value });
     }
@@ -49,23 +51,40 @@ function showBench(view) {
 }
 
 // What to do at the bench for one winding: where it starts, the wire and
-// how its strands lie, the layers, the margins, and its loss factor.
-function windingStepText(step, half, rule) {
+// how its strands lie, the layers, the margins, and its loss factor. The
+// margins and the advice on thinner strands in spans of their own: a
+// printout says the margins once and leaves the advice to the screen.
+function part(className, text) {
+  const span = document.createElement("span");
+  span.className = className;
+  span.textContent = text;
+  return span;
+}
+
+function windingStepText(step, half, rule, primaryHalvesWound) {
   const w = words();
-  const which = step.winding === "primary_half" ? `step_primary_half_${half}` : `step_${step.winding}`;
+  // The first secondary is the answers'; the others by their number.
+  const further = step.number > 1 ? (step.winding === "secondary_halves" ? "step_further_halves" : "step_further") : "";
+  const which = further || (step.winding === "primary_half" ? `step_primary_half_${half}` : `step_${step.winding}`);
   const wire = fillIn(w[step.triple_insulated ? "step_wire_tiw" : "step_wire"], {
     wire: step.wire.text, outer: step.outer.text });
   const strands = step.strands > 1 ? fillIn(w.step_strands, { strands: String(step.strands), wire }) : wire;
-  let text = fillIn(w[which], { turns: String(step.turns), wire: strands }) + " " +
+  let text = fillIn(w[which], { number: String(step.number), turns: String(step.turns), wire: strands }) + " " +
     fillIn(w.step_layers, { layers: String(step.layers), per_layer: String(step.turns_per_layer) });
+  const parts = [];
   if (Number(step.margin.value) > 0) {
-    text = fillIn(w.step_margins, { margin: step.margin.text }) + " " + text;
+    parts.push(part("step-margins", fillIn(w.step_margins, { margin: step.margin.text }) + " "));
+  }
+  // Past the primary's second half: an auxiliary, wound on top.
+  if (step.number > 1 && half === 0 && primaryHalvesWound === 2) {
+    text += " " + w.step_auxiliary;
   }
   text += " " + fillIn(w.step_ac_factor, { factor: step.ac_factor.text });
   // Thinner strands would lose less: say so, beside the plan's own rule.
+  parts.push(text);
   if (step.optimum_size.value && Number(step.optimum_size.value) < Number(step.wire.value)) {
-    text += " " + fillIn(w.step_optimum, { optimum: step.optimum.text, size: step.optimum_size.text,
-                                            wire_rule: rule });
+    parts.push(part("step-optimum", " " + fillIn(w.step_optimum, { optimum: step.optimum.text,
+                                                                   size: step.optimum_size.text, wire_rule: rule })));
   }
-  return text;
+  return parts;
 }

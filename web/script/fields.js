@@ -58,7 +58,8 @@ function showFieldProblem(id, problem) {
   const prefix = document.createElement("span");
   prefix.className = "visually-hidden";
   prefix.textContent = words().error_prefix;
-  const messages = words().errors[id] || words().errors.dimension;
+  // A further winding's fields have the first's messages.
+  const messages = words().errors[id] || words().errors[id.replace(/_\d$/, "")] || words().errors.dimension;
   message.replaceChildren(prefix, document.createTextNode(messages[problem]));
   message.hidden = false;
   describe(id);

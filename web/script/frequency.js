@@ -5,7 +5,7 @@
 function showFrequency(view) {
   const at = view.frequency;
   hideAll(["frequency_flux_density", "frequency_primary_turns", "frequency_secondary_turns",
-           "frequency_wound_voltage", "frequency_wound_flux", "frequency_strand", "frequency_needs_core",
+           "frequency_wound_voltage", "frequency_further", "frequency_wound_flux", "frequency_strand", "frequency_needs_core",
            "frequency_temperature_rise"]);
   byId("frequency_results").hidden = !at;
   if (!at) {
@@ -38,6 +38,13 @@ function showFrequency(view) {
     showText("frequency_wound_voltage", fillIn(words().wound_voltage, { voltage: voltage.text, difference }),
              { value: voltage.value });
   }
+  if (at.plan && at.plan.further.length > 0) {
+    const windings = at.plan.further.map((w) => fillIn(words().frequency_further_winding, {
+      number: w.number, turns: w.turns, voltage: w.voltage.text, difference: w.difference,
+      strands: w.strands > 0 ? String(w.strands) : words().frequency_strands_too_many,
+      strand: at.frequency_strand.text }));
+    showText("frequency_further", fillIn(words().frequency_further, { frequency, windings: windings.join("; ") }));
+  }
   if (at.flux_density) {
     showFlux("frequency_wound_flux", at.flux_density, frequency);
   }
@@ -54,7 +61,11 @@ function showFrequency(view) {
     showText("frequency_temperature_rise",
              fillIn(words()[riseKey("frequency_rise", heat, at.flux_density)], {
                primary: heat.primary_copper_loss.text, secondary: heat.secondary_copper_loss.text,
-               core: heat.core_loss.text, rise: heat.temperature_rise.text }),
+               core: heat.core_loss.text, rise: heat.temperature_rise.text,
+               further: heat.further.length > 0
+                 ? fillIn(words().frequency_rise_further,
+                          { losses: heat.further.map((w) => `${w.copper_loss.text}${nbsp}W`).join(", ") })
+                 : "" }),
              { value: heat.temperature_rise.value, verdict: heat.verdict,
                primaryLoss: heat.primary_copper_loss.value, secondaryLoss: heat.secondary_copper_loss.value,
                coreLoss: heat.core_loss.value });

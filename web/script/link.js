@@ -89,6 +89,7 @@ function readLink() {
     }
   });
   showShape();
+  showFurtherFields();
   const linked = link.get("lang");
   if (linked && texts[linked] && linked !== language) {
     language = linked;

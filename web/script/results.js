@@ -196,8 +196,8 @@ function showCoreMismatch(mismatch) {
 // comes from. Values in SI units in data-value.
 function showHeating(view) {
   const ids = ["flux_density", "flux_notes", "heating_needs_core", "primary_resistance", "primary_copper_loss",
-               "secondary_resistance", "secondary_copper_loss", "core_loss", "temperature_rise",
-               "heating_source"];
+               "secondary_resistance", "secondary_copper_loss", "further_copper_loss", "core_loss",
+               "temperature_rise", "heating_source"];
   hideAll(ids);
   byId("heating").hidden = !view.flux_density;
   if (!view.flux_density) {
@@ -228,6 +228,9 @@ function showHeating(view) {
                 { loss: loss.text, current: heat[`${side}_current`].text, dc: atDc }),
          { dc: dc.value });
   });
+  if (heat.further.length > 0) {
+    showText("further_copper_loss", fillIn(words().further_copper_loss, { losses: furtherLosses(heat) }));
+  }
   show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
        { k: heat.k, alpha: heat.alpha, beta: heat.beta });
   show("temperature_rise", heat.temperature_rise.value,

@@ -28,6 +28,7 @@ function update() {
   showFrequency(view);
   showBench(view);
   showResults(view, shown.has("answers"));
+  showFurther(view);
 }
 
 // After the person changed something: the page, then its address.
@@ -108,6 +109,7 @@ Promise.resolve()
     // no value anywhere, the page as loaded already says what to do.
     fieldIds.filter((id) => byId(id).value !== "").forEach((id) => touched.add(id));
     showShape();  // a shape the browser kept
+    showFurtherFields();  // and further windings
     update();
     // For tests and measurements: the calculator answers from now on.
     document.documentElement.dataset.calculator = "ready";
