@@ -660,7 +660,7 @@ TEST(PageView, FurtherSecondaries) {
     EXPECT_EQ(43U, view.design_point.primary_turns_wound);
     EXPECT_EQ(11U, view.design_point.secondary_turns_wound);
     ASSERT_TRUE(view.design_point.build_known);
-    EXPECT_EQ(4U, view.design_point.build.steps[6].number);  // the page's number, not the order
+    EXPECT_EQ(4U, view.design_point.build.steps[8].number);  // the page's number, not the order
 
     // Winding 3 half typed; winding 2 taking all of P: each said at its field.
     form += "&secondary_voltage_3=12&secondary_current_2=10";

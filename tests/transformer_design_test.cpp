@@ -205,7 +205,7 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
         // Every winding laid and counted in the heat.
         ASSERT_TRUE(point.build.known);
         EXPECT_EQ(10U, point.build.step_count);
-        EXPECT_EQ(3U, point.build.steps[6].number);
+        EXPECT_EQ(3U, point.build.steps[8].number);  // 2.5 % of P: an auxiliary, last
         ASSERT_TRUE(point.heat.rise_known);
         const heat_estimate& heat = point.heat;
         EXPECT_GT(heat.further_copper_loss_w[0], heat.further_dc_loss_w[0]);

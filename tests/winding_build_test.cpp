@@ -166,10 +166,12 @@ TEST(WindingBuild, SandwichWithBifilarHalves) {
     EXPECT_NEAR(build.secondary_ac_factor, 1.35905358, 1e-8);
 }
 
-// Three secondaries between the halves (+-40 V, +-15 V, 15 V for 80 %, 15 %
-// and 5 % of the power): the field falls from +F/2 through each in turn to
-// -F/2. Each factor worked outside the code layer by layer (Ferreira's
-// form of each layer's loss with the field at both its faces).
+// Three secondaries (+-40 V, +-15 V, 15 V for 80 %, 15 % and 5 % of the
+// power): the first two between the halves, where the field falls from
+// +F/2 through each in turn; the third, an auxiliary, over the second half,
+// which raises the field to its 5 %. Each factor worked outside the code
+// layer by layer (Ferreira's form of each layer's loss with the field at
+// both its faces).
 TEST(WindingBuild, SeveralSecondariesShareTheField) {
     build_input in;
     in.primary = {43, 560, 1, false};
@@ -184,19 +186,19 @@ TEST(WindingBuild, SeveralSecondariesShareTheField) {
     expect_steps(build, {{25, 1, 0.630, 1.345804692},
                          {4, 3, 0.630, 1.432286535},
                          {15, 1, 0.513, 1.135578264},
-                         {43, 1, 0.367, 1.233023153},
-                         {25, 1, 0.630, 1.324269442}});
-    const std::uint32_t numbers[] = {0, 1, 2, 3, 0};
+                         {25, 1, 0.630, 1.219906129},
+                         {43, 1, 0.367, 1.000688477}});
+    const std::uint32_t numbers[] = {0, 1, 2, 0, 3};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(build.steps[2 * i].number, numbers[i]) << "step " << 2 * i;
     }
     EXPECT_EQ(build.steps[4].winding, step_winding::secondary_halves);
-    EXPECT_EQ(build.steps[6].winding, step_winding::secondary);
+    EXPECT_EQ(build.steps[8].winding, step_winding::secondary);
     EXPECT_NEAR(build.height_mm, 4.93, 1e-12);
     EXPECT_NEAR(build.secondary_ac_factor, 1.432286535, 1e-8);
     EXPECT_NEAR(build.further_ac_factors[0], 1.135578264, 1e-8);
-    EXPECT_NEAR(build.further_ac_factors[1], 1.233023153, 1e-8);
-    EXPECT_NEAR(build.primary_ac_factor, (22 * 1.345804692 + 21 * 1.324269442) / 43, 1e-8);
+    EXPECT_NEAR(build.further_ac_factors[1], 1.000688477, 1e-8);
+    EXPECT_NEAR(build.primary_ac_factor, (22 * 1.345804692 + 21 * 1.219906129) / 43, 1e-8);
 }
 
 TEST(WindingBuild, UnknownWithoutRoomOrTurns) {

@@ -133,9 +133,11 @@ winding_build build_windings(const build_input& input) {
     build_step wound[2 + 1 + most_further_windings];
     double shares[2 + 1 + most_further_windings] = {};
     std::size_t winding_count = 0;
+    // Each winding's ampere-turns, in the primary's: the primary's (or a
+    // half's) raise the field, the secondaries' lower it.
     const auto add_winding = [&](step_winding which, const build_winding& from,
-                                 std::uint32_t turns, std::uint32_t number) {
-        shares[winding_count] = from.share;
+                                 std::uint32_t turns, std::uint32_t number, double share) {
+        shares[winding_count] = share;
         build_step& step = wound[winding_count++];
         step.winding = which;
         step.number = number;
@@ -147,21 +149,28 @@ winding_build build_windings(const build_input& input) {
         step.outer_mm = step.triple_insulated ? triple_insulated_outer_mm(from.conductor_um)
                                               : enamelled_outer_mm(from.conductor_um, input.grade);
     };
-    const auto add_secondaries = [&]() {
+    // In the sandwich, an auxiliary (a further secondary of a small share)
+    // goes over the second half, where the field is small.
+    const auto add_secondaries = [&](bool auxiliaries) {
         for (std::size_t k = 0; k < secondary_count; ++k) {
             const build_winding& from = secondary(k);
-            add_winding(from.bifilar_halves ? step_winding::secondary_halves
-                                            : step_winding::secondary,
-                        from, from.turns, static_cast<std::uint32_t>(k + 1));
+            const bool auxiliary = sandwich && k != 0 && from.share <= auxiliary_share;
+            if (auxiliary == auxiliaries) {
+                add_winding(from.bifilar_halves ? step_winding::secondary_halves
+                                                : step_winding::secondary,
+                            from, from.turns, static_cast<std::uint32_t>(k + 1), -from.share);
+            }
         }
     };
     if (sandwich) {
-        add_winding(step_winding::primary_half, primary, primary.turns - primary.turns / 2, 0);
-        add_secondaries();
-        add_winding(step_winding::primary_half, primary, primary.turns / 2, 0);
+        add_winding(step_winding::primary_half, primary, primary.turns - primary.turns / 2, 0,
+                    0.5);
+        add_secondaries(false);
+        add_winding(step_winding::primary_half, primary, primary.turns / 2, 0, 0.5);
+        add_secondaries(true);
     } else {
-        add_winding(step_winding::primary, primary, primary.turns, 0);
-        add_secondaries();
+        add_winding(step_winding::primary, primary, primary.turns, 0, 1.0);
+        add_secondaries(false);
     }
     for (std::size_t i = 0; i < winding_count; ++i) {
         if (!usable(wound[i].outer_mm)) {
@@ -180,9 +189,8 @@ winding_build build_windings(const build_input& input) {
     build.breadth_mm = input.space.ring ? room.layer_length(wound[0].outer_mm) : room.breadth_mm;
     bool every_turn_fits = room.breadth_mm > 0.0;
     double primary_weighted = 0.0;
-    // The field before the secondaries, in the primary's ampere-turns: half
-    // of them between the halves, all of them after the whole primary.
-    double field = sandwich ? 0.5 : 1.0;
+    // The field at each winding's inner face, in the primary's ampere-turns.
+    double field = 0.0;
     for (std::size_t i = 0; i < winding_count && every_turn_fits; ++i) {
         build_step& step = wound[i];
         const bool bifilar = step.winding == step_winding::secondary_halves;
@@ -193,16 +201,14 @@ winding_build build_windings(const build_input& input) {
         if (!every_turn_fits) {
             break;
         }
-        const double layers = step.layers;
+        // In layers' worth of this winding's own ampere-turns.
+        const double per_layer = std::fabs(shares[i]) / step.layers;
+        resist(step, fullest_layer, field / per_layer, (field + shares[i]) / per_layer,
+               input.frequency_hz);
+        field += shares[i];
         if (step.number == 0) {
-            resist(step, fullest_layer, 0.0, layers, input.frequency_hz);
             primary_weighted += step.ac_factor * step.turns;
         } else {
-            // In layers' worth of this winding's own ampere-turns.
-            const double per_layer = shares[i] / layers;
-            resist(step, fullest_layer, field / per_layer, (field - shares[i]) / per_layer,
-                   input.frequency_hz);
-            field -= shares[i];
             if (step.number == 1) {
                 build.secondary_ac_factor = step.ac_factor;
             } else {

@@ -10,7 +10,11 @@
 //   simple    the primary, then the secondaries.
 // The secondaries in their order, the first (the calculator's) first; each
 // takes its share of the primary's ampere-turns, its output's share of the
-// power, from the field where the one before it left it.
+// power, from the field where the one before it left it. In the sandwich an
+// auxiliary, a further secondary of at most 5 % of the power (a driver's
+// supply, a fan's), goes last, over the second half: the field there is
+// only its own, where between the halves it would lie in up to F/2 and its
+// thin wire would lose many times its DC loss.
 // A centre-tapped secondary's two halves are wound together (bifilar): one
 // turn is both halves' strands side by side, one set of layers.
 //
@@ -56,6 +60,7 @@ enum class winding_order { sandwich, simple };
 enum class build_verdict { fits, tight, no };
 
 constexpr double fitting_build_tenths = 9.0;  // of the room: fits
+constexpr double auxiliary_share = 0.05;      // of the power: wound last
 
 // One winding to wind.
 struct build_winding {

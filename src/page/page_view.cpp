@@ -573,14 +573,14 @@ void show_design(const transformer_design& design, const further_secondary* furt
         const winding_wire& wire = design.windings[2 + k];
         further_view& shown = view.further[k];
         numbers[k] = shown.number;
-        shown.output = show_significant(further_output_w(further[k]), decimal_mark);
+        shown.output = show(static_cast<float>(further_output_w(further[k])), decimal_mark);
         shown.arrangement = further[k].arrangement;
         shown.current = show_significant(wire.current_a, decimal_mark);
         shown.wire_diameter = show_result(wire.diameter_mm, decimal_mark);
         shown.wire = show_wire(wire.wire, decimal_mark);
         shown.strands = show_strands(wire.strands, decimal_mark);
     }
-    view.first_output = show_significant(design.first_output_w, decimal_mark);
+    view.first_output = show(static_cast<float>(design.first_output_w), decimal_mark);
     view.design_point = show_point(design.design_point, numbers, decimal_mark);
     if (view.design_point.planned) {
         view.secondary_turns_total = secondary.copies * view.design_point.secondary_turns_wound;

@@ -66,15 +66,15 @@ try {
   }
 
   // The keyboard alone: the switch, the three fields (the core's with its
-  // picture), the secondary's arrangement and its aid, the frequency's aid,
-  // the link, then the formulas.
+  // picture), the secondary's arrangement, adding a winding, how it is
+  // wound, the voltage's and the frequency's aids, the link.
   const tabOrder = [];
-  for (let i = 0; i < 12; i += 1) {
+  for (let i = 0; i < 13; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "insulation",
-              "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
+  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "add_winding",
+              "insulation", "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
