@@ -896,6 +896,101 @@ try {
   check(bench.warningShown, "no insulation: a warning");
   checkEqual("", (await axeViolations()).join("; "), "axe, the bench card in English with its warning");
 
+  // Further windings on one primary: 300 W at ±40 V on ETD 39 with ±15 V
+  // at 1 A a rail and 15 V at 0.5 A, added by keyboard and mouse. The
+  // turns from turns_plan_test.cpp's table (worked with exact fractions):
+  // 43 for the primary, 11, 4 and 4; the first carries 300 − 30 − 7.5 W;
+  // the 15 V one (2.5 % of P) is an auxiliary, wound over the second half.
+  async function furtherState(number) {
+    return page.evaluate((n) => ["turns", "voltage", "wire"].map((part) => {
+      const element = document.getElementById(`winding_${n}_${part}`);
+      return element.hidden ? null : { ...element.dataset };
+    }), number);
+  }
+  await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+                 "&core_shape=standard&standard_core=ETD39");
+  check(await page.$eval("#winding_2_fields", (e) => e.hidden), "no further winding until one is added");
+  await page.click("#add_winding");
+  check(await page.evaluate(() => document.activeElement.id === "secondary_voltage_2"),
+        "adding a winding shows its fields and puts the cursor in its voltage");
+  await page.keyboard.type("15");
+  await typeInto("secondary_current_2", "1");
+  await page.select("#secondary_arrangement_2", "symmetric");
+  await page.click("#add_winding");
+  await page.keyboard.type("15");
+  await typeInto("secondary_current_3", "0,5");
+  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837" }, { value: "0.530", awg: "24", diameter: "0.504627" }]),
+             JSON.stringify(await furtherState(2)), "winding 2: ±15 V at 1 A");
+  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837" }, { value: "0.375", awg: "27", diameter: "0.356825" }]),
+             JSON.stringify(await furtherState(3)), "winding 3: 15 V at 0.5 A");
+  checkEqual(JSON.stringify(["43", "11", "262.5"]),
+             JSON.stringify(await page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "first_output"]
+               .map((id) => document.getElementById(id).dataset.value))),
+             "one primary for all, and what the first winding delivers");
+  bench = await benchState();
+  checkEqual("0 1 2 0 3", bench.steps.filter((s) => s.kind === "winding").map((s) => s.number).join(" "),
+             "the steps: a half, the first and second secondaries, the other half, the auxiliary");
+  check(bench.steps[8].text.includes("na wierzchu") && bench.steps[4].text.includes("Uzwojenie 2, obie połówki naraz"),
+        `the steps name the windings (${bench.steps[8].text})`);
+  let link = await page.evaluate(() => location.hash);
+  check(["secondary_voltage_2=15", "secondary_current_2=1", "secondary_arrangement_2=symmetric",
+         "secondary_voltage_3=15", "secondary_current_3=0%2C5"].every((part) => link.includes(part)) &&
+        !link.includes("secondary_arrangement_3"), `the link carries the windings (${link})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, three windings");
+  // Winding 2 taking all of P, winding 3's current gone: each said at its field.
+  await typeInto("secondary_current_2", "10");
+  await typeInto("secondary_current_3", "");
+  const messages = await page.evaluate(() => ["secondary_current_2", "secondary_current_3"]
+    .map((id) => [document.getElementById(`${id}_error`).textContent,
+                  document.getElementById(id).getAttribute("aria-invalid")]));
+  check(messages[0][0].includes("co najmniej moc P") && messages[0][1] === "true" &&
+        messages[1][0].includes("Wpisz prąd wyjścia") && messages[1][1] === "true",
+        `the windings' messages (${JSON.stringify(messages)})`);
+  check(await page.$eval("#further_results", (e) => e.hidden), "no further windings shown while they are wrong");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the windings' messages");
+  // Removed: its fields gone from the link, the cursor back at "add".
+  await page.click("#remove_winding_2");
+  link = await page.evaluate(() => location.hash);
+  check(!link.includes("secondary_voltage_2") && !link.includes("secondary_arrangement_2") &&
+        await page.$eval("#winding_2_fields", (e) => e.hidden) &&
+        await page.evaluate(() => document.activeElement.id === "add_winding"),
+        `winding 2 removed (${link})`);
+  // 12 V and 5 V at 2 A on 1 cm² typed: 64 turns, above the formula's 53,
+  // 5 and 2 turns (12.5 V and 5 V); in English at 70 kHz on ETD 39 the
+  // windings at 70 kHz.
+  await openLink("#power=100&core_area=1&secondary_voltage=12&secondary_voltage_2=5&secondary_current_2=2");
+  checkEqual(JSON.stringify(["64", "5", "2", "12.5", "5"]),
+             JSON.stringify(await page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "winding_2_turns",
+                                                       "wound_voltage", "winding_2_voltage"]
+               .map((id) => document.getElementById(id).dataset.value))),
+             "12 V and 5 V: one primary of 64 turns");
+  check(!(await page.$eval("#winding_2_fields", (e) => e.hidden)), "a link's winding shows its fields");
+  await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+                 "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
+                 "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" +
+                 "&switching_frequency=70&lang=en");
+  const atFrequency = await page.$eval("#frequency_further", (e) => e.textContent);
+  check(atFrequency === "At 70 kHz the other windings: winding 2: wind 4 turns (14.8837 V, −0.8%), 2 × 0.475 mm; " +
+        "winding 3: wind 4 turns (14.8837 V, −0.8%), 1 × 0.475 mm.", `the windings at 70 kHz (${atFrequency})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, three windings in English at 70 kHz");
+  // On paper: one A4 page, in both languages, with and without a frequency.
+  for (const [extra, holds] of [["&switching_frequency=70&lang=en", "At 70 kHz the other windings"],
+                                ["", "Uzwojenie 3 (jedno uzwojenie): 7,5 W"]]) {
+    await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+                   "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
+                   "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" + extra);
+    const windingsPdf = screenshotPath.replace(/\.png$/, "-windings.pdf");
+    writeFileSync(windingsPdf, await page.pdf({ format: "A4" }));
+    try {
+      const sheet = execFileSync("pdftotext", ["-layout", windingsPdf, "-"], { encoding: "utf8" });
+      checkEqual(1, sheet.split("\f").filter((text) => text.trim() !== "").length, `three windings on paper${extra}: pages`);
+      check(sheet.replace(/\s+/g, " ").includes(holds), `three windings on paper${extra}: "${holds}"`);
+    } catch (error) {
+      console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
+    }
+  }
+  await page.setViewport({ width: 800, height: 900 });
+
   // The printout: one A4 page with the answers, the results and the wires.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=40` +
