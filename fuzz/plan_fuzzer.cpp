@@ -5,7 +5,10 @@
 // winding's is its count rounded up, the other one is within half a turn
 // of the voltage ratio (or the primary raised to its own count), the
 // voltage is 160 x secondary / primary to six digits and the difference
-// that voltage's from the one entered, to a tenth of a percent.
+// that voltage's from the one entered, to a tenth of a percent. With a
+// second secondary of 0.3 times the voltage planned together: the primary
+// from its count rounded up to 1.25 times the count, and neither
+// secondary's voltage more than 1 % below its own.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +86,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double difference = (exact / u - 1) * 1000;
     if (std::fabs(plan.difference_tenths - difference) > 0.5 + 1e-6) {
         fail("the difference is not the voltage's to a tenth of a percent", core_area, voltage);
+    }
+
+    const float second = voltage * 0.3F;
+    if (!(second > 0.0F)) {
+        return 0;
+    }
+    const turns_plan together =
+        plan_turns_together(result.primary_turns, result.secondary_turns, voltage, &second, 1);
+    if (!together.planned) {
+        return 0;
+    }
+    const double n1 = together.primary_turns;
+    const double most = std::floor(1.25 * static_cast<double>(result.primary_turns));
+    if (n1 < primary_up || (n1 > primary_up && n1 > most)) {
+        fail("a common primary outside its count to 1.25 times it", core_area, voltage);
+    }
+    const double volts[] = {u, second};
+    const double turns[] = {static_cast<double>(together.secondary_turns),
+                            static_cast<double>(together.further[0].turns)};
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (turns[k] < 1 || 160 * turns[k] / n1 < 0.99 * volts[k] * (1 - 1e-12)) {
+            fail("a secondary more than 1 % below its voltage", core_area, voltage);
+        }
     }
     return 0;
 }

@@ -21,7 +21,7 @@
 namespace {
 
 // As large as the module's buffer for the view's JSON.
-constexpr std::size_t view_capacity = 16384;
+constexpr std::size_t view_capacity = 32768;
 
 [[noreturn]] void fail(const char* what) {
     (void)std::fprintf(stderr, "view invariant broken: %s\n", what);
@@ -64,9 +64,10 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     }
 }
 
-// The windings laid on the bobbin: every turn of the plan wound, in layers
-// that hold them, and the verdict from the build's height.
-void check_build(const point_view& point) {
+// The windings laid on the bobbin: every turn of the plan wound, every
+// secondary, in layers that hold them, and the verdict from the build's
+// height.
+void check_build(const page_view& view, const point_view& point) {
     if (!point.build_known) {
         return;
     }
@@ -91,6 +92,14 @@ void check_build(const point_view& point) {
     if (point.planned && primary_turns != point.primary_turns_wound) {
         fail("a build that winds other turns than the plan's");
     }
+    std::uint32_t secondaries = 0;
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        const step_view& step = build.steps[i];
+        secondaries += step.kind == step_kind::winding && step.number != 0 ? 1 : 0;
+    }
+    if (point.planned && secondaries != 1 + view.further_count) {
+        fail("a build without every secondary");
+    }
     const double height = number(build.height.value);
     const double room = number(build.bobbin_height.value);
     const double fitting = fitting_build_tenths / 10.0 * room;
@@ -107,10 +116,10 @@ void check_view(const page_view& view) {
         return;
     }
     check_point(view, view.design_point, 50000.0);
-    check_build(view.design_point);
+    check_build(view, view.design_point);
     if (view.frequency_known) {
         check_point(view, view.frequency, number(view.frequency.frequency.value) * 1000.0);
-        check_build(view.frequency);
+        check_build(view, view.frequency);
     }
 }
 

@@ -209,12 +209,12 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
         ASSERT_TRUE(point.heat.rise_known);
         const heat_estimate& heat = point.heat;
         EXPECT_GT(heat.further_copper_loss_w[0], heat.further_dc_loss_w[0]);
-        EXPECT_NEAR(heat.temperature_rise_k,
-                    heat.thermal_resistance *
-                        (heat.primary_copper_loss_w + heat.secondary_copper_loss_w +
-                         heat.further_copper_loss_w[0] + heat.further_copper_loss_w[1] +
-                         heat.core_loss_w),
-                    1e-9);
+        EXPECT_NEAR(
+            heat.temperature_rise_k,
+            heat.thermal_resistance *
+                (heat.primary_copper_loss_w + heat.secondary_copper_loss_w +
+                 heat.further_copper_loss_w[0] + heat.further_copper_loss_w[1] + heat.core_loss_w),
+            1e-9);
     }
     EXPECT_TRUE(design_transformer(input).fill.known);
 

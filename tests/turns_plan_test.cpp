@@ -107,9 +107,8 @@ TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
     // clang-format on
     for (const auto& c : together_cases) {
         SCOPED_TRACE(c.why);
-        const turns_plan plan =
-            plan_turns_together(c.primary_count, 1.0F, c.volts[0], c.volts.data() + 1,
-                                c.volts.size() - 1);
+        const turns_plan plan = plan_turns_together(c.primary_count, 1.0F, c.volts[0],
+                                                    c.volts.data() + 1, c.volts.size() - 1);
         if (c.primary == 0) {
             EXPECT_FALSE(plan.planned);
             continue;

@@ -128,12 +128,14 @@ TEST(ViewJson, NothingKnownIsNull) {
     write_view_json(compute_view(page_input{}), text, sizeof text);
     const std::string json = text;
     EXPECT_NE(std::string::npos, json.find(R"("power":{"problem":"empty","used":true})"));
-    EXPECT_NE(std::string::npos,
-              json.find(R"("results":null,"wires":null,"strands":null,"halves":null,"further":null,"plan":null,)"
-                        R"("flux_density":null,"heating":null,"core_mismatch":null,)"
-                        R"("standard_core":null,"core":null,"window_fill":null,)"
-                        R"("frequency":null,"voltage_aid":null,)"
-                        R"("core_area_warning":null})"));
+    EXPECT_NE(
+        std::string::npos,
+        json.find(
+            R"("results":null,"wires":null,"strands":null,"halves":null,"further":null,"plan":null,)"
+            R"("flux_density":null,"heating":null,"core_mismatch":null,)"
+            R"("standard_core":null,"core":null,"window_fill":null,)"
+            R"("frequency":null,"voltage_aid":null,)"
+            R"("core_area_warning":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float
@@ -147,15 +149,16 @@ TEST(ViewJson, Halves) {
     input.arrangement = secondary_arrangement::symmetric;
     char text[16384];
     write_view_json(compute_view(input), text, sizeof text);
-    EXPECT_NE(std::string::npos,
-              std::string(text).find(
-                  R"("halves":{"arrangement":"symmetric",)"
-                  R"("secondary_half_wire_diameter":)"
-                  R"({"value":"0.977219","text":"0,977219","outside_range":false},)"
-                  R"("secondary_half_wire_standard":{"metric_count":1,"metric":"1.000",)"
-                  R"("metric_text":"1,000","awg_count":1,"awg":"18","awg_thinnest":false},)"
-                  R"("secondary_half_wire_strands":{"count":4,"value":"0.560","text":"0,560",)"
-                  R"("awg_count":3,"awg":"23"},"secondary_turns_total":8},"further":null,"plan":)"));
+    EXPECT_NE(
+        std::string::npos,
+        std::string(text).find(
+            R"("halves":{"arrangement":"symmetric",)"
+            R"("secondary_half_wire_diameter":)"
+            R"({"value":"0.977219","text":"0,977219","outside_range":false},)"
+            R"("secondary_half_wire_standard":{"metric_count":1,"metric":"1.000",)"
+            R"("metric_text":"1,000","awg_count":1,"awg":"18","awg_thinnest":false},)"
+            R"("secondary_half_wire_strands":{"count":4,"value":"0.560","text":"0,560",)"
+            R"("awg_count":3,"awg":"23"},"secondary_turns_total":8},"further":null,"plan":)"));
 }
 
 TEST(ViewJson, StandardCore) {

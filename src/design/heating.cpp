@@ -80,7 +80,8 @@ heat_estimate estimate_heat(const heat_input& input) {
             const further_heat& winding = input.further[k];
             const double resistance =
                 resistance_ohm(winding.turns, input.mean_turn_mm, winding.copper_mm2);
-            const double dc_loss = winding.windings * winding.current_a * winding.current_a * resistance;
+            const double dc_loss =
+                winding.windings * winding.current_a * winding.current_a * resistance;
             heat.further_resistance_ohm[k] = resistance;
             heat.further_dc_loss_w[k] = dc_loss;
             heat.further_copper_loss_w[k] = winding.ac_factor * dc_loss;
@@ -102,7 +103,8 @@ heat_estimate estimate_heat(const heat_input& input) {
                                   ? input.maker_thermal_resistance
                                   : estimated_thermal_resistance(input.volume_mm3);
     if (heat.copper_known && heat.core_known && usable(heat.thermal_resistance)) {
-        double losses = heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w;
+        double losses =
+            heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w;
         for (const double further_loss : heat.further_copper_loss_w) {
             losses += further_loss;
         }

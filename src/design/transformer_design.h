@@ -72,7 +72,7 @@
 #include "window_fill.h"
 
 struct further_secondary {
-    float voltage = 0.0F;   // V, of one half when centre-tapped or symmetric
+    float voltage = 0.0F;    // V, of one half when centre-tapped or symmetric
     double current_a = 0.0;  // A, the DC output's (each rail's when symmetric)
     secondary_arrangement arrangement = secondary_arrangement::single;
 };
@@ -150,8 +150,8 @@ struct transformer_design {
     // The primary, the secondary (or one half), then the further ones.
     winding_wire windings[most_windings];
     std::size_t winding_count = 0;
-    double first_output_w = 0.0;    // P1: P less the further secondaries' outputs
-    bool further_too_much = false;  // they take P or more: left out
+    double first_output_w = 0.0;     // P1: P less the further secondaries' outputs
+    bool further_too_much = false;   // they take P or more: left out
     winding_wire console_secondary;  // the calculator's own: one winding of d2
 
     // The typed cross-section differs from the known core's Ae by more than

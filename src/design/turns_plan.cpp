@@ -155,7 +155,8 @@ std::uint64_t nearest_not_below(std::uint64_t primary, double volts) {
     const double lower = std::floor(exact);
     const double upper = std::ceil(exact) < 1.0 ? 1.0 : std::ceil(exact);
     // 160 lower / N1 >= 0.99 U, as 16000 lower >= 99 U N1.
-    const bool lower_allowed = lower >= 1.0 && 100.0 * primary_volts_exact * lower >= 99.0 * product;
+    const bool lower_allowed =
+        lower >= 1.0 && 100.0 * primary_volts_exact * lower >= 99.0 * product;
     const double below = product - primary_volts_exact * lower;
     const double above = primary_volts_exact * upper - product;
     const double chosen = lower_allowed && below < above ? lower : upper;
@@ -217,9 +218,8 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     return plan;
 }
 
-turns_plan plan_turns_together(float primary_turns, float secondary_turns,
-                               float secondary_voltage, const float* further_voltages,
-                               std::size_t further_count) {
+turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
+                               const float* further_voltages, std::size_t further_count) {
     if (further_count == 0) {
         return plan_turns(primary_turns, secondary_turns, secondary_voltage);
     }
@@ -242,11 +242,10 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns,
         return {};
     }
     const double most_wide = std::floor(1.25 * static_cast<double>(primary_turns));
-    const std::uint64_t most =
-        most_wide <= static_cast<double>(least) ? least
-        : most_wide >= static_cast<double>(most_turns)
-            ? most_turns
-            : static_cast<std::uint64_t>(most_wide);
+    const std::uint64_t most = most_wide <= static_cast<double>(least) ? least
+                               : most_wide >= static_cast<double>(most_turns)
+                                   ? most_turns
+                                   : static_cast<std::uint64_t>(most_wide);
 
     // Errors within a part in 10^9 of each other count as equal: the fewer
     // turns, whatever the processor's rounding of the last digit.
@@ -263,7 +262,8 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns,
             turns[k] = nearest_not_below(primary, u);
             within = turns[k] != 0;
             const double product = u * static_cast<double>(primary);
-            const double error = std::fabs(primary_volts_exact * static_cast<double>(turns[k]) - product) / product;
+            const double error =
+                std::fabs(primary_volts_exact * static_cast<double>(turns[k]) - product) / product;
             worst = error > worst ? error : worst;
         }
         if (within && (best_primary == 0 || worst < best_worst * (1.0 - equal_share))) {
@@ -283,7 +283,8 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns,
     plan.primary_turns = static_cast<std::uint32_t>(best_primary);
     plan.further_count = further_count;
     for (std::size_t k = 0; k < count; ++k) {
-        const further_turns voltage = describe_voltage(best_primary, best_turns[k], unpack(volts[k]));
+        const further_turns voltage =
+            describe_voltage(best_primary, best_turns[k], unpack(volts[k]));
         if (voltage.turns == 0) {
             return {};
         }

@@ -77,8 +77,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 // voltages (at most most_further_windings): one primary for them all. No
 // plan when a count or a voltage is not a positive finite number or a
 // whole count would exceed the limit.
-turns_plan plan_turns_together(float primary_turns, float secondary_turns,
-                               float secondary_voltage, const float* further_voltages,
-                               std::size_t further_count);
+turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
+                               const float* further_voltages, std::size_t further_count);
 
 #endif

@@ -83,8 +83,8 @@ void resist(build_step& step, double breadth_mm, double from, double to, double 
     portion.layers = step.layers;
     portion.porosity = porosity;
     step.ac_factor = square_wave_ac_factor_between(portion, from, to, frequency_hz);
-    step.optimum_mm = optimum_conductor_mm(std::fmax(std::fabs(from), std::fabs(to)), porosity,
-                                           frequency_hz);
+    step.optimum_mm =
+        optimum_conductor_mm(std::fmax(std::fabs(from), std::fabs(to)), porosity, frequency_hz);
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ winding_build build_windings(const build_input& input) {
     }
     const build_winding& primary = input.primary;
     const std::size_t secondary_count =
-        1 + (input.further_count < most_further_windings ? input.further_count
-                                                          : most_further_windings);
+        1 +
+        (input.further_count < most_further_windings ? input.further_count : most_further_windings);
     const auto secondary = [&input](std::size_t k) -> const build_winding& {
         return k == 0 ? input.secondary : input.further[k - 1];
     };
@@ -135,8 +135,8 @@ winding_build build_windings(const build_input& input) {
     std::size_t winding_count = 0;
     // Each winding's ampere-turns, in the primary's: the primary's (or a
     // half's) raise the field, the secondaries' lower it.
-    const auto add_winding = [&](step_winding which, const build_winding& from,
-                                 std::uint32_t turns, std::uint32_t number, double share) {
+    const auto add_winding = [&](step_winding which, const build_winding& from, std::uint32_t turns,
+                                 std::uint32_t number, double share) {
         shares[winding_count] = share;
         build_step& step = wound[winding_count++];
         step.winding = which;
@@ -156,15 +156,14 @@ winding_build build_windings(const build_input& input) {
             const build_winding& from = secondary(k);
             const bool auxiliary = sandwich && k != 0 && from.share <= auxiliary_share;
             if (auxiliary == auxiliaries) {
-                add_winding(from.bifilar_halves ? step_winding::secondary_halves
-                                                : step_winding::secondary,
-                            from, from.turns, static_cast<std::uint32_t>(k + 1), -from.share);
+                add_winding(
+                    from.bifilar_halves ? step_winding::secondary_halves : step_winding::secondary,
+                    from, from.turns, static_cast<std::uint32_t>(k + 1), -from.share);
             }
         }
     };
     if (sandwich) {
-        add_winding(step_winding::primary_half, primary, primary.turns - primary.turns / 2, 0,
-                    0.5);
+        add_winding(step_winding::primary_half, primary, primary.turns - primary.turns / 2, 0, 0.5);
         add_secondaries(false);
         add_winding(step_winding::primary_half, primary, primary.turns / 2, 0, 0.5);
         add_secondaries(true);

@@ -127,7 +127,7 @@ struct winding_build {
     double depth_mm = 0.0;    // the room
     double height_mm = 0.0;   // the build
     build_verdict verdict = build_verdict::no;
-    double primary_ac_factor = 1.0;  // F_R of each whole winding
+    double primary_ac_factor = 1.0;    // F_R of each whole winding
     double secondary_ac_factor = 1.0;  // the first's
     double further_ac_factors[most_further_windings] = {1.0, 1.0, 1.0, 1.0};
     bool interpolated_outer = false;  // an outer diameter interpolated (wire_table.h)

@@ -52,7 +52,8 @@ void take(page_input& input, std::string_view name, std::string_view value) {
                name.substr(0, further_arrangement_name.size()) == further_arrangement_name &&
                name.back() >= '2' && name.back() <= '5') {
         const auto number = static_cast<std::size_t>(name.back() - '0');
-        find_secondary_arrangement(value, input.further_arrangements[number - first_further_number]);
+        find_secondary_arrangement(value,
+                                   input.further_arrangements[number - first_further_number]);
     } else if (name == "rectifier") {
         find_rectifier_diode(value, input.diode);
     } else if (name == "wire_grade") {

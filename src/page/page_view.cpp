@@ -47,9 +47,19 @@ static_assert(std::size(shape_names) == static_cast<std::size_t>(core_shape::sta
 
 // In the order of field_problem.
 constexpr const char* problem_names[] = {
-    "none",         "empty",        "not_a_number", "extra_characters",      "not_positive",
-    "too_large",    "too_small",    "too_long",     "inner_not_below_outer", "hole_not_below_leg",
-    "unknown_core", "out_of_range", "more_than_power",
+    "none",
+    "empty",
+    "not_a_number",
+    "extra_characters",
+    "not_positive",
+    "too_large",
+    "too_small",
+    "too_long",
+    "inner_not_below_outer",
+    "hole_not_below_leg",
+    "unknown_core",
+    "out_of_range",
+    "more_than_power",
 };
 static_assert(std::size(problem_names) ==
                   static_cast<std::size_t>(field_problem::more_than_power) + 1,
@@ -216,8 +226,7 @@ bool heat_shown(const operating_point& point) {
 
 // The windings layer by layer, as the bench needs them.
 // `numbers`: the page's numbers of the further secondaries, in order.
-build_view show_build(const winding_build& build, const std::uint32_t* numbers,
-                      char decimal_mark) {
+build_view show_build(const winding_build& build, const std::uint32_t* numbers, char decimal_mark) {
     build_view view;
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
