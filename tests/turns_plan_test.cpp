@@ -74,8 +74,8 @@ TEST(TurnsPlan, WholeTurnsAndTheVoltageTheyGive) {
 // Fraction), outside this code.
 struct together_case {
     float primary_count;
-    std::vector<float> volts;  // the first secondary's, then the others'
     int primary;               // 0: no plan
+    std::vector<float> volts;  // the first secondary's, then the others'
     std::vector<int> turns;
     std::vector<const char*> voltages;
     std::vector<int> tenths;
@@ -85,24 +85,24 @@ struct together_case {
 TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
     // clang-format off
     const together_case together_cases[] = {
-        {42.4F, {40, 15, 15}, 43, {11, 4, 4}, {"40.9302", "14.8837", "14.8837"}, {23, -8, -8},
+        {42.4F, 43, {40, 15, 15}, {11, 4, 4}, {"40.9302", "14.8837", "14.8837"}, {23, -8, -8},
          "ETD 39 at 50 kHz, +-40 V, +-15 V and 15 V: 43 to 53, the least is best"},
-        {30.2857F, {40, 15, 15}, 32, {8, 3, 3}, {"40", "15", "15"}, {0, 0, 0},
+        {30.2857F, 32, {40, 15, 15}, {8, 3, 3}, {"40", "15", "15"}, {0, 0, 0},
          "the same at 70 kHz: 32 gives every voltage exactly"},
-        {53.0F, {12, 5}, 64, {5, 2}, {"12.5", "5"}, {42, 0},
+        {53.0F, 64, {12, 5}, {5, 2}, {"12.5", "5"}, {42, 0},
          "12 V and 5 V on 1 cm2: above the formula's 53"},
-        {40.0F, {40, 20}, 40, {10, 5}, {"40", "20"}, {0, 0},
+        {40.0F, 40, {40, 20}, {10, 5}, {"40", "20"}, {0, 0},
          "exact at 40 and at 48: the fewer turns"},
-        {100.0F, {230, 12}, 120, {173, 9}, {"230.667", "12"}, {3, 0},
+        {100.0F, 120, {230, 12}, {173, 9}, {"230.667", "12"}, {3, 0},
          "a secondary above 160 V"},
-        {5.3F, {12, 5}, 6, {1, 1}, {"26.6667", "26.6667"}, {1222, 4333},
+        {5.3F, 6, {12, 5}, {1, 1}, {"26.6667", "26.6667"}, {1222, 4333},
          "6.625: one primary to choose from, a turn at least"},
-        {26.6667F, {12, 12, 12, 12, 12}, 33, {3, 3, 3, 3, 3},
+        {26.6667F, 33, {12, 12, 12, 12, 12}, {3, 3, 3, 3, 3},
          {"14.5455", "14.5455", "14.5455", "14.5455", "14.5455"}, {212, 212, 212, 212, 212},
          "five secondaries; 2 turns would be more than 1 % below"},
-        {42.4F, {40, nan}, 0, {}, {}, {}, "a voltage not a number"},
-        {42.4F, {40, 0}, 0, {}, {}, {}, "a voltage of zero"},
-        {0.0F, {40, 15}, 0, {}, {}, {}, "no count"},
+        {42.4F, 0, {40, nan}, {}, {}, {}, "a voltage not a number"},
+        {42.4F, 0, {40, 0}, {}, {}, {}, "a voltage of zero"},
+        {0.0F, 0, {40, 15}, {}, {}, {}, "no count"},
     };
     // clang-format on
     for (const auto& c : together_cases) {
