@@ -103,17 +103,18 @@ struct build_step {
     std::uint32_t strands = 0;
     int conductor_um = 0;
     double outer_mm = 0.0;
-    bool triple_insulated = false;
     std::uint32_t turns_per_layer = 0;  // the first layer's, on a ring
     std::uint32_t layers = 0;
     double margin_mm = 0.0;
     double ac_factor = 1.0;   // F_R of this portion
     double optimum_mm = 0.0;  // Hurley's conductor for its layers
     // A tape's:
-    std::uint32_t tape_layers = 0;
     double tape_mm = 0.0;  // one layer's thickness
     // Both:
     double height_mm = 0.0;
+    // A tape's layers, and whether a winding's wire is triple-insulated.
+    std::uint32_t tape_layers = 0;
+    bool triple_insulated = false;
 };
 
 // Each winding (the primary in two halves) and the tape over it.
