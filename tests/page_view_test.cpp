@@ -630,8 +630,9 @@ TEST(PageView, FurtherSecondaries) {
         "core_shape=standard&standard_core=ETD39&secondary_voltage_2=15&secondary_current_2=1&"
         "secondary_arrangement_2=symmetric&secondary_voltage_4=15&secondary_current_4=0%2C5";
     // Read from a copy: the form is decoded in place.
-    const auto view_of = [](std::string text) {
-        return compute_view(read_page_form(text.data(), text.size()));
+    const auto view_of = [](const std::string& text) {
+        std::string copy = text;
+        return compute_view(read_page_form(copy.data(), copy.size()));
     };
     const page_view view = view_of(form);
     ASSERT_TRUE(view.answered);

@@ -1,6 +1,9 @@
 #include "heating.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 
 #include "thermal_resistance.h"
 
@@ -73,9 +76,7 @@ heat_estimate estimate_heat(const heat_input& input) {
         heat.copper_known =
             usable(heat.primary_resistance_ohm) && usable(heat.secondary_resistance_ohm) &&
             usable(heat.primary_copper_loss_w) && usable(heat.secondary_copper_loss_w);
-        const std::size_t further_count = input.further_count < most_further_windings
-                                              ? input.further_count
-                                              : most_further_windings;
+        const std::size_t further_count = std::min(input.further_count, most_further_windings);
         for (std::size_t k = 0; k < further_count; ++k) {
             const further_heat& winding = input.further[k];
             const double resistance =
@@ -103,11 +104,9 @@ heat_estimate estimate_heat(const heat_input& input) {
                                   ? input.maker_thermal_resistance
                                   : estimated_thermal_resistance(input.volume_mm3);
     if (heat.copper_known && heat.core_known && usable(heat.thermal_resistance)) {
-        double losses =
-            heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w;
-        for (const double further_loss : heat.further_copper_loss_w) {
-            losses += further_loss;
-        }
+        const double losses = std::accumulate(
+            std::begin(heat.further_copper_loss_w), std::end(heat.further_copper_loss_w),
+            heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w);
         heat.temperature_rise_k = heat.thermal_resistance * losses;
         heat.rise_known = std::isfinite(heat.temperature_rise_k);
         std::uint32_t kelvins = 0;

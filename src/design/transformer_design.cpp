@@ -1,5 +1,6 @@
 #include "transformer_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design_constants.h"
@@ -188,8 +189,7 @@ transformer_design design_transformer(const design_input& input) {
     design.winding_count = 2;
     // The further secondaries, while they leave the first some of P.
     double further_w = 0.0;
-    const std::size_t further_count =
-        input.further_count < most_further_windings ? input.further_count : most_further_windings;
+    const std::size_t further_count = std::min(input.further_count, most_further_windings);
     for (std::size_t k = 0; k < further_count; ++k) {
         further_w += further_output_w(input.further[k]);
     }

@@ -1,6 +1,8 @@
 #include "winding_build.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ac_resistance.h"
 #include "design_constants.h"
@@ -239,9 +241,7 @@ winding_build build_windings(const build_input& input) {
     if (!every_turn_fits) {
         build.primary_ac_factor = 1.0;
         build.secondary_ac_factor = 1.0;
-        for (double& factor : build.further_ac_factors) {
-            factor = 1.0;
-        }
+        std::fill(std::begin(build.further_ac_factors), std::end(build.further_ac_factors), 1.0);
     }
     return build;
 }
