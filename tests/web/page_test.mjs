@@ -965,6 +965,11 @@ try {
                .map((id) => document.getElementById(id).dataset.value))),
              "12 V and 5 V: one primary of 64 turns");
   check(!(await page.$eval("#winding_2_fields", (e) => e.hidden)), "a link's winding shows its fields");
+  await page.setViewport({ width: 360, height: 640 });
+  checkEqual(360, await page.evaluate(() => document.documentElement.scrollWidth),
+             "a phone with a further winding: no sideways scrolling");
+  await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-windings-360.png"), fullPage: true });
+  await page.setViewport({ width: 800, height: 900 });
   await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
                  "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
                  "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" +
