@@ -28,15 +28,6 @@ void name_conductors(const winding_wire& winding, wound_winding& wound) {
     }
 }
 
-// The further secondaries' outputs in the design, in W.
-double further_outputs_w(const design_input& input, const transformer_design& design) {
-    double sum = 0.0;
-    for (std::size_t k = 0; k + 2 < design.winding_count; ++k) {
-        sum += further_output_w(input.further[k]);
-    }
-    return sum;
-}
-
 // The windings laid on the core's room to wind.
 winding_build build_on_core(const transformer_design& design, const operating_point& point,
                             const design_input& input) {
@@ -44,7 +35,8 @@ winding_build build_on_core(const transformer_design& design, const operating_po
     build_input in;
     in.primary = {point.windings[0].turns, point.windings[0].conductor_um,
                   point.windings[0].conductors, false};
-    const double power = design.first_output_w + further_outputs_w(input, design);
+    // Each secondary's share of the field: its output's share of P.
+    const double power = input.answers.power;
     const auto secondary = [&](std::size_t i, double output_w) {
         return build_winding{point.windings[i].turns, point.windings[i].conductor_um,
                              point.windings[i].conductors, design.windings[i].copies == 2,
@@ -216,15 +208,14 @@ transformer_design design_transformer(const design_input& input) {
     design.console_secondary.copies = 1;
     design.console_secondary.diameter_mm = design.console.secondary_wire_diameter;
     design.console_secondary.current_a = power / secondary_volts;
-    for (winding_wire* wire :
-         {&design.windings[0], &design.windings[1], &design.console_secondary}) {
-        wire->wire = choose_standard_wire(wire->diameter_mm);
-        wire->strands = choose_strands(wire->diameter_mm);
+    const auto size_wire = [](winding_wire& wire) {
+        wire.wire = choose_standard_wire(wire.diameter_mm);
+        wire.strands = choose_strands(wire.diameter_mm);
+    };
+    for (std::size_t i = 0; i < design.winding_count; ++i) {
+        size_wire(design.windings[i]);
     }
-    for (std::size_t i = 2; i < design.winding_count; ++i) {
-        design.windings[i].wire = choose_standard_wire(design.windings[i].diameter_mm);
-        design.windings[i].strands = choose_strands(design.windings[i].diameter_mm);
-    }
+    size_wire(design.console_secondary);
 
     const double typed_mm2 = static_cast<double>(answers.core_area) * 100.0;
     design.core_mismatch = design.core.known() && !(std::fabs(typed_mm2 - design.core.area_mm2) <=

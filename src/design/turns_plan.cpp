@@ -144,6 +144,14 @@ further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
     return result;
 }
 
+// The first secondary's turns and voltage, into the plan's own fields.
+void take_first(turns_plan& plan, const further_turns& secondary) {
+    plan.secondary_turns = secondary.turns;
+    plan.voltage_digits = secondary.voltage_digits;
+    plan.voltage_exponent = secondary.voltage_exponent;
+    plan.difference_tenths = secondary.difference_tenths;
+}
+
 // Of the whole turns for `volts` on `primary` turns, the nearest to it of
 // those whose voltage is no more than 1 % below it, at least one; 0 beyond
 // the limit. Every product here is exact in double: the float voltage has
@@ -206,15 +214,12 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     turns_plan plan;
     plan.planned = true;
     plan.primary_turns = static_cast<std::uint32_t>(primary);
-    plan.secondary_turns = static_cast<std::uint32_t>(secondary);
 
     const further_turns voltage = describe_voltage(primary, secondary, volts);
     if (voltage.turns == 0) {
         return {};
     }
-    plan.voltage_digits = voltage.voltage_digits;
-    plan.voltage_exponent = voltage.voltage_exponent;
-    plan.difference_tenths = voltage.difference_tenths;
+    take_first(plan, voltage);
     return plan;
 }
 
@@ -289,10 +294,7 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
             return {};
         }
         if (k == 0) {
-            plan.secondary_turns = voltage.turns;
-            plan.voltage_digits = voltage.voltage_digits;
-            plan.voltage_exponent = voltage.voltage_exponent;
-            plan.difference_tenths = voltage.difference_tenths;
+            take_first(plan, voltage);
         } else {
             plan.further[k - 1] = voltage;
         }

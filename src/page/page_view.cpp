@@ -188,13 +188,12 @@ strands_view show_strands(const wire_strands& strands, char decimal_mark) {
     return view;
 }
 
-// The voltage the whole turns give, and its difference from U in percent.
-void show_plan_voltage(const turns_plan& plan, char decimal_mark, shown_number& voltage,
-                       readable_text& difference) {
-    voltage =
-        show(format_decimal(plan.voltage_digits, plan.voltage_exponent, console_exponent_digits),
-             decimal_mark);
-    difference = signed_readable(tenths_text(plan.difference_tenths).c_str(), decimal_mark);
+// The voltage whole turns give (digits x 10^exponent), and its difference
+// from U in percent (in tenths).
+void show_plan_voltage(std::uint32_t digits, int exponent, int difference_tenths, char decimal_mark,
+                       shown_number& voltage, readable_text& difference) {
+    voltage = show(format_decimal(digits, exponent, console_exponent_digits), decimal_mark);
+    difference = signed_readable(tenths_text(difference_tenths).c_str(), decimal_mark);
 }
 
 // The figures of an operating point's heating the page shows, all as floats
@@ -289,16 +288,15 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         view.planned = true;
         view.primary_turns_wound = point.plan.primary_turns;
         view.secondary_turns_wound = point.plan.secondary_turns;
-        show_plan_voltage(point.plan, decimal_mark, view.wound_voltage, view.voltage_difference);
-        for (std::size_t k = 0; k < point.plan.further_count; ++k) {
-            const further_turns& turns = point.plan.further[k];
+        const turns_plan& plan = point.plan;
+        show_plan_voltage(plan.voltage_digits, plan.voltage_exponent, plan.difference_tenths,
+                          decimal_mark, view.wound_voltage, view.voltage_difference);
+        for (std::size_t k = 0; k < plan.further_count; ++k) {
+            const further_turns& turns = plan.further[k];
             further_point_view& shown = view.further[k];
             shown.turns = turns.turns;
-            shown.voltage = show(format_decimal(turns.voltage_digits, turns.voltage_exponent,
-                                                console_exponent_digits),
-                                 decimal_mark);
-            shown.difference =
-                signed_readable(tenths_text(turns.difference_tenths).c_str(), decimal_mark);
+            show_plan_voltage(turns.voltage_digits, turns.voltage_exponent, turns.difference_tenths,
+                              decimal_mark, shown.voltage, shown.difference);
             shown.strands = point.windings[2 + k].strands;
         }
     }

@@ -71,8 +71,12 @@ function showWire(id, wire) {
   element.hidden = false;
 }
 
-// "lub 7 × 0,560 mm równolegle (6 × AWG 23): …", with data-count="7",
-// data-value="0.560", data-awg-count="6" and data-awg="23".
+// "lub 7 × 0,560 mm równolegle (6 × AWG 23): …"
+const strandsText = (strands) => fillIn(words().wire_strands, {
+  count: strands.count, size: strands.text, awg_count: strands.awg_count, awg: strands.awg });
+
+// The strands' text, with data-count="7", data-value="0.560",
+// data-awg-count="6" and data-awg="23".
 function showStrands(id, strands) {
   hideAll([id]);
   if (!strands) {
@@ -81,8 +85,7 @@ function showStrands(id, strands) {
   const element = byId(id);
   Object.assign(element.dataset, { count: String(strands.count), value: strands.value,
                                    awgCount: String(strands.awg_count), awg: strands.awg });
-  element.textContent = fillIn(words().wire_strands, { count: strands.count, size: strands.text,
-                                                       awg_count: strands.awg_count, awg: strands.awg });
+  element.textContent = strandsText(strands);
   element.hidden = false;
 }
 

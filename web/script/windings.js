@@ -77,9 +77,7 @@ function showFurther(view) {
     wire.dataset.diameter = winding.wire_diameter.value;
     wire.textContent += ", " + fillIn(words().further_wire_diameter, { diameter: winding.wire_diameter.text });
     if (winding.wire_strands) {
-      wire.textContent += "; " + fillIn(words().wire_strands, {
-        count: winding.wire_strands.count, size: winding.wire_strands.text,
-        awg_count: winding.wire_strands.awg_count, awg: winding.wire_strands.awg });
+      wire.textContent += "; " + strandsText(winding.wire_strands);
     }
   });
   byId("further_source").textContent = words().further_source;
