@@ -114,7 +114,7 @@ const char* const ring_example_json =
     R"("core_min_area":null,"bobbin_area":null},)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
     R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
-    R"("frequency":null,"voltage_aid":null,"core_area_warning":null})";
+    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,"core_advice":null})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
     char text[16384];
@@ -135,7 +135,7 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("flux_density":null,"heating":null,"core_mismatch":null,)"
             R"("standard_core":null,"core":null,"window_fill":null,)"
             R"("frequency":null,"voltage_aid":null,)"
-            R"("core_area_warning":null})"));
+            R"("core_area_warning":null,"core_advice":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float
@@ -181,6 +181,36 @@ TEST(ViewJson, StandardCore) {
         std::string(text).find(
             R"("standard_core":{"problem":"unknown_core","name":"","family":"","from_maker":false},)"
             R"("core":null)"));
+}
+
+// "Which core?" for 200 W +-35 V among the ETD cores: ETD 39/20/13 first
+// (46 turns, the adviser's own test), its cross-section to type; and for
+// 100 kW none, the largest ETD with its verdicts.
+TEST(ViewJson, CoreAdvice) {
+    page_input input;
+    input[page_field::power] = "200";
+    input[page_field::secondary_voltage] = "35";
+    input.arrangement = secondary_arrangement::symmetric;
+    input.advice_open = true;
+    input.advice_family = core_family::etd;
+    static char text[32768];
+    ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));
+    std::string json = text;
+    EXPECT_NE(std::string::npos,
+              json.find(R"("core_advice":{"answered":true,"further_too_much":false,"tried":9,)"
+                        R"("cores":[{"core":"ETD 39/20/13","family":"ETD","by_hand":false,)"
+                        R"("volume":{"value":"11730.4","text":"11730"},"turns":46,"fits":"fits",)"
+                        R"("build":{"value":)"));
+    EXPECT_NE(std::string::npos,
+              json.find(R"("area":{"value":"1.24979","text":"1,24979"},"answer":"1,24979"},)"));
+    EXPECT_NE(std::string::npos, json.find(R"(],"largest":null}})"));
+
+    input[page_field::power] = "100000";
+    ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));
+    json = text;
+    EXPECT_NE(std::string::npos,
+              json.find(R"("tried":9,"cores":[],"largest":{"core":"ETD 59/31/22",)"));
+    EXPECT_NE(std::string::npos, json.find(R"("fits":"no","build":{"value":)"));
 }
 
 TEST(ViewJson, TheListOfStandardCoresByFamily) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "named_values.h"
+#include "standard_cores.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ bool find_insulation(std::string_view name, insulation_kind& insulation) {
 
 bool find_winding_order(std::string_view name, winding_order& order) {
     return find_named(name, order_names, order);
+}
+
+bool find_core_family(std::string_view name, core_family& family) {
+    for (std::size_t i = 0; i < core_family_count; ++i) {
+        if (name == core_family_name(static_cast<core_family>(i))) {
+            family = static_cast<core_family>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 const char* step_winding_name(step_winding winding) {

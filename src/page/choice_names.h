@@ -2,12 +2,13 @@
 // secondary's arrangement ("single", "centre_tap", "symmetric"), the
 // rectifier's diodes ("schottky", "silicon"), the wire's grade ("1", "2"),
 // the insulation ("margins", "tiw", "none") and the winding order
-// ("sandwich", "simple"); and the names of a build's steps and verdict.
+// ("sandwich", "simple"); the cores' families; and the names of a build's steps and verdict.
 #ifndef CHOICE_NAMES_H
 #define CHOICE_NAMES_H
 
 #include <string_view>
 
+#include "core_table.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
 #include "winding_build.h"
@@ -20,6 +21,9 @@ bool find_rectifier_diode(std::string_view name, rectifier_diode& diode);
 bool find_wire_grade(std::string_view name, wire_grade& grade);
 bool find_insulation(std::string_view name, insulation_kind& insulation);
 bool find_winding_order(std::string_view name, winding_order& order);
+
+// A standard core's family by its name (core_family_name: "ETD", "T", ...).
+bool find_core_family(std::string_view name, core_family& family);
 
 // "primary", "primary_half", "secondary", "secondary_halves".
 const char* step_winding_name(step_winding winding);

@@ -62,6 +62,15 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_insulation(value, input.insulation);
     } else if (name == "winding_order") {
         find_winding_order(value, input.order);
+    } else if (name == "core_advice") {
+        input.advice_open = value == "open";
+    } else if (name == "core_advice_family") {
+        core_family family{};
+        if (find_core_family(value, family)) {
+            input.advice_family = family;
+        } else {
+            input.advice_family.reset();  // "all", or a family not known
+        }
     } else if (name == "lang") {
         if (value == "pl") {
             input.language = page_language::polish;

@@ -616,6 +616,70 @@ void show_design(const transformer_design& design, const further_secondary* furt
     }
 }
 
+// A core the adviser tried, as the list shows it.
+advised_core_view show_trial(const core_trial& trial, char decimal_mark) {
+    advised_core_view view;
+    view.name = trial.entry->name;
+    view.family = core_family_name(trial.entry->family);
+    view.by_hand = trial.by_hand();
+    view.volume = show_figure(static_cast<float>(trial.volume_mm3), decimal_mark);
+    view.primary_turns = trial.primary_turns;
+    const double share = 100.0 * trial.build_height_mm / trial.room_mm;
+    if (trial.build_known && shown_as_float(share)) {
+        view.build_known = true;
+        view.fit = trial.build;
+        view.build_share = show_significant(share, decimal_mark);
+    }
+    if (trial.flux_known && shown_as_float(trial.high_line_flux_t)) {
+        view.flux_known = true;
+        view.flux = trial.flux;
+        view.high_line_flux = show_significant(trial.high_line_flux_t, decimal_mark);
+    }
+    if (trial.rise_known && shown_as_float(trial.rise_k)) {
+        view.rise_known = true;
+        view.heat = trial.heat;
+        view.rise = show_rise(trial.rise_k, decimal_mark);
+    }
+    view.core_area = show(trial.area_cm2, decimal_mark);
+    view.core_area_answer = typeable_number(view.core_area.value.c_str(), decimal_mark);
+    return view;
+}
+
+// "Which core?" for the design typed: advised once the power and the
+// secondary voltage are usable, and nothing else typed of the design (a
+// frequency, a further winding) has a problem; the core and its
+// cross-section are the adviser's.
+advice_view show_advice(const page_input& input, const page_view& view, const design_input& design,
+                        char decimal_mark) {
+    advice_view advice;
+    advice.asked = true;
+    const page_field needed[] = {page_field::power, page_field::secondary_voltage,
+                                 page_field::switching_frequency};
+    bool usable = std::all_of(std::begin(needed), std::end(needed), [&view](page_field field) {
+        return view.problem(field) == field_problem::none;
+    });
+    for (std::size_t k = 0; k < 2 * most_further_windings; ++k) {
+        usable = usable && view.problems[index_of(page_field::secondary_voltage_2) + k] ==
+                               field_problem::none;
+    }
+    if (!usable) {
+        return advice;
+    }
+    const core_advice found = advise_cores(design, input.advice_family);
+    advice.answered = true;
+    advice.further_too_much = found.further_too_much;
+    advice.tried = found.tried;
+    advice.count = found.count;
+    for (std::size_t i = 0; i < found.count; ++i) {
+        advice.cores[i] = show_trial(found.cores[i], decimal_mark);
+    }
+    if (found.count == 0 && found.largest.entry != nullptr) {
+        advice.none_suits = true;
+        advice.largest = show_trial(found.largest, decimal_mark);
+    }
+    return advice;
+}
+
 }  // namespace
 
 const char* page_field_name(page_field field) { return field_names[index_of(field)]; }
@@ -647,18 +711,22 @@ page_view compute_view(const page_input& input) {
     design_input design_in;
     check_further(input, view, design_in);
     winding_input answers;
-    if (!check_answers(input, decimal_mark, view, answers)) {
-        return view;
-    }
-
-    // Design: on the core the aid knows, else on the typed cross-section.
+    const bool answered = check_answers(input, decimal_mark, view, answers);
     design_in.answers = answers;
-    design_in.core = known_core.known() ? known_core : typed_core(answers.core_area);
     design_in.arrangement = input.arrangement;
     design_in.frequency_hz = static_cast<double>(frequency_khz) * 1000.0;
     design_in.grade = input.grade;
     design_in.insulation = input.insulation;
     design_in.order = input.order;
+    if (input.advice_open) {
+        view.advice = show_advice(input, view, design_in, decimal_mark);
+    }
+    if (!answered) {
+        return view;
+    }
+
+    // Design: on the core the aid knows, else on the typed cross-section.
+    design_in.core = known_core.known() ? known_core : typed_core(answers.core_area);
 
     // Show it.
     const transformer_design design = design_transformer(design_in);

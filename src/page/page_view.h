@@ -37,8 +37,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "core_advice.h"
 #include "core_geometry.h"
 #include "heating.h"
 #include "notation.h"
@@ -117,6 +119,10 @@ struct page_input {
     // "secondary_arrangement_2" to "_5", in the page's order.
     secondary_arrangement further_arrangements[most_further_windings] = {};
     page_language language = page_language::polish;
+    // "Which core?" open ("core_advice=open"), and the family it is for
+    // ("core_advice_family", a core_family_name; none or "all": every family).
+    bool advice_open = false;
+    std::optional<core_family> advice_family;
 
     std::string_view& operator[](page_field field) {
         return fields[static_cast<std::size_t>(field)];
@@ -293,6 +299,43 @@ struct point_view {
     build_view build;
 };
 
+// A standard core the adviser tried (core_advice.h), as the list shows it:
+// its name, Ve, the whole primary turns, the build's share of the room's
+// height (%), the flux density at the highest input and the rise, each
+// with its verdict; and its cross-section, to type into the core field.
+struct advised_core_view {
+    const char* name = "";  // the data's: "ETD 34/17/11"
+    const char* family = "";
+    bool by_hand = false;  // a ring
+    shown_number volume;   // mm3
+    std::uint32_t primary_turns = 0;
+    bool build_known = false;
+    build_verdict fit = build_verdict::no;
+    shown_number build_share;  // % of the room's height
+    bool flux_known = false;
+    flux_verdict flux = flux_verdict::saturates;
+    shown_number high_line_flux;  // T
+    bool rise_known = false;
+    heat_verdict heat = heat_verdict::hot;
+    shown_number rise;       // K; whole kelvins for people
+    shown_number core_area;  // cm2
+    readable_text core_area_answer{};
+};
+
+// "Which core?": asked for, and with the power and the secondary voltage
+// (and whatever else is typed of the design) usable, the smallest cores
+// that suit; when none does, the largest one tried, whose verdicts say why.
+struct advice_view {
+    bool asked = false;
+    bool answered = false;
+    bool further_too_much = false;  // the further secondaries take all of P
+    std::size_t tried = 0;
+    std::size_t count = 0;
+    advised_core_view cores[most_advised_cores];
+    bool none_suits = false;
+    advised_core_view largest;
+};
+
 struct page_view {
     field_problem problems[page_field_count]{};  // none where not used
     // The answers are always used; a dimension only for the chosen shape.
@@ -391,6 +434,8 @@ struct page_view {
     bool core_area_suspect = false;
     shown_number core_area_converted;  // over 100: "0,971"
     readable_text core_area_converted_answer{};
+
+    advice_view advice;
 
     field_problem problem(page_field field) const {
         return problems[static_cast<std::size_t>(field)];

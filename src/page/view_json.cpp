@@ -541,6 +541,68 @@ void write_aids(json_writer& json, const page_view& view) {
     }
 }
 
+// A figure the adviser may not know: its verdict's name, else "unknown";
+// its number, else null.
+void write_checked(json_writer& json, const char* verdict_key, bool known, const char* verdict,
+                   const char* number_key, const shown_number& number) {
+    json.member(verdict_key, known ? verdict : "unknown");
+    json.key(number_key);
+    if (known) {
+        json.member_value(number);
+    } else {
+        json.null();
+    }
+}
+
+void write_advised_core(json_writer& json, const advised_core_view& core) {
+    json.begin_object();
+    json.member("core", core.name);
+    json.member("family", core.family);
+    json.key("by_hand");
+    json.value(core.by_hand);
+    json.member("volume", core.volume);
+    json.key("turns");
+    json.value(core.primary_turns);
+    write_checked(json, "fits", core.build_known, build_verdict_name(core.fit), "build",
+                  core.build_share);
+    write_checked(json, "flux", core.flux_known, flux_names[static_cast<int>(core.flux)],
+                  "flux_high_line", core.high_line_flux);
+    write_checked(json, "heat", core.rise_known, heat_names[static_cast<int>(core.heat)], "rise",
+                  core.rise);
+    json.member("area", core.core_area);
+    json.member("answer", core.core_area_answer.c_str());
+    json.end_object();
+}
+
+// "Which core?", when asked.
+void write_advice(json_writer& json, const advice_view& advice) {
+    json.key("core_advice");
+    if (!advice.asked) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.key("answered");
+    json.value(advice.answered);
+    json.key("further_too_much");
+    json.value(advice.further_too_much);
+    json.key("tried");
+    json.value(static_cast<std::uint32_t>(advice.tried));
+    json.key("cores");
+    json.begin_array();
+    for (std::size_t i = 0; i < advice.count; ++i) {
+        write_advised_core(json, advice.cores[i]);
+    }
+    json.end_array();
+    json.key("largest");
+    if (advice.none_suits) {
+        write_advised_core(json, advice.largest);
+    } else {
+        json.null();
+    }
+    json.end_object();
+}
+
 }  // namespace
 
 std::size_t write_view_json(const page_view& view, char* out, std::size_t capacity) {
@@ -560,6 +622,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_core(json, view);
     write_frequency(json, view);
     write_aids(json, view);
+    write_advice(json, view.advice);
     json.end_object();
     return json.finish();
 }

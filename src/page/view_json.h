@@ -52,7 +52,15 @@
 //                    "text": "13,2"}, "answer": "13,2", "arrangement":
 //                    "single"},
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
-//                          "converted": {...}, "answer": "0,971"}}
+//                          "converted": {...}, "answer": "0,971"},
+//    "core_advice": {"answered": true, "further_too_much": false,
+//                    "tried": 212, "cores": [{"core": "ETD 34/17/11",
+//                     "family": "ETD", "by_hand": false, "volume":
+//                     {"value": "7788.47", "text": "7788"}, "turns": 55,
+//                     "fits": "fits", "build": {"value": "85.3", ...},
+//                     "flux": "ok", "flux_high_line": {...}, "heat":
+//                     "cool", "rise": {...}, "area": {...},
+//                     "answer": "0,972585"}, ...], "largest": null}}
 // "results", "wires" and "strands" are null until all three answers are
 // usable; "halves" also for a single secondary winding ("arrangement":
 // "centre_tap" or "symmetric"; "secondary_turns_total" null without a
@@ -64,6 +72,11 @@
 // "bobbin_area" unless it has a bobbin. "fits" is "yes", "tight" or "no";
 // "area" says what the share is of: "bobbin" or "window". "rth_source" is
 // "maker" or "estimate"; "verdict" is "cool", "warm" or "hot".
+// "core_advice" is null unless asked for; its "cores" the smallest that
+// suit, in order ([] until "answered"), "largest" the largest tried when
+// none does (else null); a core's "fits", "flux" and "heat" are its
+// verdicts or "unknown", its "build" (% of the room's height),
+// "flux_high_line" (T) and "rise" (K) then null.
 #ifndef VIEW_JSON_H
 #define VIEW_JSON_H
 

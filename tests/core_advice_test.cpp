@@ -1,0 +1,266 @@
+#include "core_advice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "page_view.h"
+#include "standard_cores.h"
+
+namespace {
+
+design_input supply(float power, float volts, secondary_arrangement arrangement,
+                    double frequency_hz) {
+    design_input input;
+    input.answers = {power, 0.0F, volts};  // the cross-section is the adviser's
+    input.arrangement = arrangement;
+    input.frequency_hz = frequency_hz;
+    return input;
+}
+
+// The three supplies builders ask about most, with the page's defaults
+// (margins, sandwich, grade 2).
+const design_input amplifier_200w = supply(200, 35, secondary_arrangement::symmetric, 0.0);
+const design_input amplifier_300w = supply(300, 40, secondary_arrangement::symmetric, 70000.0);
+const design_input charger_100w = supply(100, 12, secondary_arrangement::single, 100000.0);
+
+// The first core of a family that suits, and the next smaller one of the
+// family, which does not, with the limit that stops it. Turns worked by
+// hand from the data's Ae (ETD 39/20/13: 124.979 mm2, ETD 44/22/15:
+// 173.009 mm2, E 30/15/7: 60.0504 mm2) and the turns rule: at 50 kHz the
+// secondary's count 53 / A x U / 160 rounded up leads; at f the counts of
+// B_f = 0.15 T x sqrt(50 kHz / f).
+//   ETD 39, 35 V:  42.4068 x 35/160 = 9.28 -> 10; 10 x 160/35 = 45.7 -> 46
+//   ETD 44, 40 V at 70 kHz: B_f 0.126773 T, N1 count 160 / (4 x 70 kHz x
+//                  0.126773 T x 173.009 mm2) = 26.05, N2 26.05 x 40/160
+//                  = 6.51 -> 7; 7 x 4 = 28
+//   E 30/15/7, 12 V at 100 kHz: B_f 0.106066 T, N1 count 62.80, N2 4.71
+//                  -> 5; 5 x 160/12 = 66.7 -> 67
+// The smaller cores' verdicts agree with the designer's figures for these
+// builds: ETD 34 about 50 K sandwiched for 200 W, E 25/13/11 wound to within
+// a few % of its bobbin's height.
+TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
+    const struct {
+        const char* why;
+        const design_input& input;
+        core_family family;
+        const char* first;
+        std::uint32_t primary_turns;
+        const char* smaller;
+        bool smaller_fits, smaller_flux_ok, smaller_cool;
+    } cases[] = {
+        {"200 W +-35 V at 50 kHz", amplifier_200w, core_family::etd, "ETD 39/20/13", 46,
+         "ETD 34/17/11", true, true, false},
+        {"300 W +-40 V at 70 kHz", amplifier_300w, core_family::etd, "ETD 44/22/15", 28,
+         "ETD 39/20/13", true, true, false},
+        {"100 W 12 V at 100 kHz: E 25/13/11 is larger but tight", charger_100w, core_family::e,
+         "E 30/15/7", 67, "E 25/13/7", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const core_advice advice = advise_cores(c.input, c.family);
+        ASSERT_GT(advice.count, 0U);
+        EXPECT_STREQ(c.first, advice.cores[0].entry->name);
+        EXPECT_EQ(c.primary_turns, advice.cores[0].primary_turns);
+        EXPECT_EQ(nullptr, advice.largest.entry);
+
+        const standard_core smaller = find_standard_core(c.smaller);
+        ASSERT_NE(nullptr, smaller.entry);
+        const core_trial trial =
+            try_core(c.input, static_cast<std::size_t>(smaller.entry - core_table));
+        EXPECT_EQ(c.smaller_fits, trial.build_fits());
+        EXPECT_EQ(c.smaller_flux_ok, trial.flux_ok());
+        EXPECT_EQ(c.smaller_cool, trial.runs_cool());
+    }
+    const core_trial tight =
+        try_core(charger_100w,
+                 static_cast<std::size_t>(find_standard_core("E 25/13/11").entry - core_table));
+    EXPECT_EQ(build_verdict::tight, tight.build);
+    EXPECT_TRUE(tight.runs_cool());
+}
+
+// Whatever the supply and family: at most ten, each suits, in Ve order,
+// and no core of the family below the last one listed was passed over.
+TEST(CoreAdvice, ListedCoresSuitAndNoneSmallerIsMissed) {
+    const design_input* supplies[] = {&amplifier_200w, &amplifier_300w, &charger_100w};
+    const std::optional<core_family> families[] = {std::nullopt, core_family::etd, core_family::e,
+                                                   core_family::pq, core_family::t};
+    for (const design_input* input : supplies) {
+        for (const std::optional<core_family>& family : families) {
+            SCOPED_TRACE(std::to_string(input->answers.power) + " W, family " +
+                         (family ? core_family_name(*family) : "all"));
+            const core_advice advice = advise_cores(*input, family);
+            ASSERT_GT(advice.count, 0U);
+            ASSERT_LE(advice.count, most_advised_cores);
+            for (std::size_t i = 0; i < advice.count; ++i) {
+                const core_trial& core = advice.cores[i];
+                EXPECT_TRUE(core.suits()) << core.entry->name;
+                EXPECT_TRUE(!family || core.entry->family == *family) << core.entry->name;
+                if (i > 0) {
+                    EXPECT_LE(advice.cores[i - 1].volume_mm3, core.volume_mm3) << core.entry->name;
+                }
+            }
+            const double last = advice.cores[advice.count - 1].volume_mm3;
+            for (std::size_t index = 0; index < core_table_size; ++index) {
+                const standard_core core = standard_core_at(index);
+                if ((family && core.entry->family != *family) ||
+                    !(core.effective_volume_mm3 < last)) {
+                    continue;
+                }
+                const bool listed = std::any_of(
+                    advice.cores, advice.cores + advice.count,
+                    [&core](const core_trial& trial) { return trial.entry == core.entry; });
+                EXPECT_TRUE(listed || !try_core(*input, index).suits()) << core.entry->name;
+            }
+        }
+    }
+}
+
+// Rings are listed too, to be wound by hand; E cores are not.
+TEST(CoreAdvice, RingsAreWoundByHand) {
+    const core_advice rings = advise_cores(amplifier_200w, core_family::t);
+    ASSERT_GT(rings.count, 0U);
+    EXPECT_TRUE(rings.cores[0].by_hand());
+    const core_advice es = advise_cores(amplifier_200w, core_family::e);
+    ASSERT_GT(es.count, 0U);
+    EXPECT_FALSE(es.cores[0].by_hand());
+}
+
+// No core suits: every one tried, and the largest (E 210/125/64, the
+// table's largest Ve, 2.27 x 10^6 mm3; of the ETDs, ETD 59/31/22) says why.
+TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
+    const design_input huge = supply(100000, 40, secondary_arrangement::single, 0.0);
+    const core_advice all = advise_cores(huge, std::nullopt);
+    EXPECT_EQ(0U, all.count);
+    EXPECT_EQ(core_table_size, all.tried);
+    ASSERT_NE(nullptr, all.largest.entry);
+    EXPECT_STREQ("E 210/125/64", all.largest.entry->name);
+    EXPECT_FALSE(all.largest.suits());
+    EXPECT_FALSE(all.largest.build_fits());  // 100 kW of copper on one bobbin
+
+    const core_advice etd = advise_cores(huge, core_family::etd);
+    EXPECT_EQ(0U, etd.count);
+    EXPECT_EQ(9U, etd.tried);  // ETD 19 to ETD 59
+    ASSERT_NE(nullptr, etd.largest.entry);
+    EXPECT_STREQ("ETD 59/31/22", etd.largest.entry->name);
+}
+
+// Further windings that take all of the power leave nothing to advise.
+TEST(CoreAdvice, FurtherWindingsTakingAllThePower) {
+    design_input input = amplifier_200w;
+    input.further[0] = {15.0F, 20.0, secondary_arrangement::single};  // 300 W of 200
+    input.further_count = 1;
+    const core_advice advice = advise_cores(input, std::nullopt);
+    EXPECT_TRUE(advice.further_too_much);
+    EXPECT_EQ(0U, advice.count);
+    EXPECT_EQ(nullptr, advice.largest.entry);
+}
+
+// The cross-section as the page writes it and reads it back: six digits.
+TEST(CoreAdvice, WrittenCoreArea) {
+    const struct {
+        const char* core;
+        float cm2;
+    } cases[] = {
+        {"ETD 34/17/11", 0.972585F},  // 97.2584607 mm2
+        {"ETD 39/20/13", 1.24979F},   // 124.979046 mm2
+        {"E 210/125/64", 40.9743F},   // 4097.43262 mm2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.core);
+        EXPECT_EQ(c.cm2, written_core_area_cm2(standard_core_figures(find_standard_core(c.core))));
+    }
+}
+
+// Each core listed, then chosen as the page's "use this core" does (the
+// standard core by its name, its cross-section as written), shows the very
+// figures the list gave: the same code.
+TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
+    const struct {
+        const char* why;
+        const char* power;
+        const char* volts;
+        const char* frequency;
+        secondary_arrangement arrangement;
+        page_language language;
+    } cases[] = {
+        {"200 W +-35 V", "200", "35", "", secondary_arrangement::symmetric, page_language::polish},
+        {"300 W +-40 V at 70 kHz", "300", "40", "70", secondary_arrangement::symmetric,
+         page_language::english},
+        {"100 W 12 V at 100 kHz", "100", "12", "100", secondary_arrangement::single,
+         page_language::polish},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        page_input input;
+        input[page_field::power] = c.power;
+        input[page_field::secondary_voltage] = c.volts;
+        input[page_field::switching_frequency] = c.frequency;
+        input.arrangement = c.arrangement;
+        input.language = c.language;
+        input.advice_open = true;
+        const page_view asked = compute_view(input);  // no cross-section typed yet
+        ASSERT_TRUE(asked.advice.answered);
+        ASSERT_GT(asked.advice.count, 0U);
+        EXPECT_FALSE(asked.answered);
+
+        for (std::size_t i = 0; i < asked.advice.count; ++i) {
+            const advised_core_view& listed = asked.advice.cores[i];
+            SCOPED_TRACE(listed.name);
+            page_input chosen = input;
+            chosen.advice_open = false;
+            chosen.shape = core_shape::standard;
+            chosen.standard_core = listed.name;
+            chosen[page_field::core_area] = listed.core_area_answer.c_str();
+            const page_view view = compute_view(chosen);
+            ASSERT_TRUE(view.answered);
+            EXPECT_STREQ(listed.name, view.standard_core_name);
+            EXPECT_FALSE(view.core_mismatch);
+            const point_view& point = *c.frequency ? view.frequency : view.design_point;
+            ASSERT_TRUE(point.heat_known);
+            ASSERT_TRUE(point.build_known);
+            EXPECT_EQ(listed.primary_turns, point.primary_turns_wound);
+            EXPECT_STREQ(listed.rise.value.c_str(), point.temperature_rise.value.c_str());
+            EXPECT_EQ(heat_verdict::cool, point.heat);
+            EXPECT_EQ(flux_verdict::ok, point.flux);
+            EXPECT_STREQ(listed.high_line_flux.value.c_str(), point.flux_high_line.value.c_str());
+            EXPECT_EQ(build_verdict::fits, point.build.verdict);
+            EXPECT_STREQ(listed.volume.value.c_str(), view.core_volume.value.c_str());
+        }
+    }
+}
+
+// What the page asks before it advises: the power and the secondary
+// voltage, and nothing else of the design wrong.
+TEST(CoreAdvice, AdvisedOnceThePowerAndVoltageAreUsable) {
+    const struct {
+        const char* why;
+        const char* power;
+        const char* volts;
+        const char* frequency;
+        bool answered;
+    } cases[] = {
+        {"both typed", "200", "35", "", true},
+        {"no power", "", "35", "", false},
+        {"a voltage that is no number", "200", "abc", "", false},
+        {"a frequency out of range", "200", "35", "5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        page_input input;
+        input[page_field::power] = c.power;
+        input[page_field::secondary_voltage] = c.volts;
+        input[page_field::switching_frequency] = c.frequency;
+        input.advice_open = true;
+        const page_view view = compute_view(input);
+        EXPECT_TRUE(view.advice.asked);
+        EXPECT_EQ(c.answered, view.advice.answered);
+        EXPECT_EQ(c.answered, view.advice.count > 0);
+        input.advice_open = false;
+        EXPECT_FALSE(compute_view(input).advice.asked);  // the list closed: not run
+    }
+}
+
+}  // namespace
