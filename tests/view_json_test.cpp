@@ -185,7 +185,7 @@ TEST(ViewJson, StandardCore) {
 
 // "Which core?" for 200 W +-35 V among the ETD cores: ETD 39/20/13 first
 // (46 turns, the adviser's own test), its cross-section to type; and for
-// 100 kW none, the largest ETD with its verdicts.
+// 100 kW none, the largest ETD with its verdicts (a rise of 2136 K).
 TEST(ViewJson, CoreAdvice) {
     page_input input;
     input[page_field::power] = "200";
@@ -210,7 +210,10 @@ TEST(ViewJson, CoreAdvice) {
     json = text;
     EXPECT_NE(std::string::npos,
               json.find(R"("tried":9,"cores":[],"largest":{"core":"ETD 59/31/22",)"));
-    EXPECT_NE(std::string::npos, json.find(R"("fits":"no","build":{"value":)"));
+    // Its windings' wire is beyond the wire tables: no build to judge.
+    EXPECT_NE(std::string::npos, json.find(R"("fits":"unknown","build":null,"flux":"ok",)"));
+    EXPECT_NE(std::string::npos,
+              json.find(R"("heat":"hot","rise":{"value":"2135.52","text":"2136"})"));
 }
 
 TEST(ViewJson, TheListOfStandardCoresByFamily) {
