@@ -128,12 +128,13 @@ TEST(CoreAdvice, RingsAreWoundByHand) {
     EXPECT_FALSE(es.cores[0].by_hand());
 }
 
-// No core suits: every one tried, and the largest (E 210/125/64, the
-// table's largest Ve, 2.27 x 10^6 mm3; of the ETDs, ETD 59/31/22) says why.
+// No core suits: every one tried (the order by Ve has room for them all), and the largest (E
+// 210/125/64, the table's largest Ve, 2.27 x 10^6 mm3; of the ETDs, ETD 59/31/22) says why.
 TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
     const design_input huge = supply(100000, 40, secondary_arrangement::single, 0.0);
     const core_advice all = advise_cores(huge, std::nullopt);
     EXPECT_EQ(0U, all.count);
+    ASSERT_LE(core_table_size, most_standard_cores);
     EXPECT_EQ(core_table_size, all.tried);
     ASSERT_NE(nullptr, all.largest.entry);
     EXPECT_STREQ("E 210/125/64", all.largest.entry->name);

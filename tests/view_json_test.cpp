@@ -197,7 +197,8 @@ TEST(ViewJson, CoreAdvice) {
     ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));
     std::string json = text;
     EXPECT_NE(std::string::npos,
-              json.find(R"("core_advice":{"answered":true,"further_too_much":false,"tried":9,)"
+              json.find(R"("core_advice":{"answered":true,"further_too_much":false,)"
+                        R"("switching_frequency":null,"tried":9,)"
                         R"("cores":[{"core":"ETD 39/20/13","family":"ETD","by_hand":false,)"
                         R"("volume":{"value":"11730.4","text":"11730"},"turns":46,"fits":"fits",)"
                         R"("build":{"value":)"));

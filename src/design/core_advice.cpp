@@ -1,7 +1,6 @@
 #include "core_advice.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "byte_source.h"
 #include "number_reader.h"
@@ -11,19 +10,26 @@
 namespace {
 
 // The table's cores by Ve, smallest first; among equals in the table's
-// order. The table never changes, so neither does this.
-const std::vector<std::size_t>& cores_by_volume() {
-    static const std::vector<std::size_t> order = [] {
-        std::vector<double> volumes(core_table_size);
-        std::vector<std::size_t> indices(core_table_size);
-        for (std::size_t i = 0; i < core_table_size; ++i) {
+// order. The table never changes, so neither does this: worked out once,
+// into room of its own (a growing table is held by the tests).
+struct volume_order {
+    std::size_t indices[most_standard_cores];
+    std::size_t count;
+};
+
+const volume_order& cores_by_volume() {
+    static const volume_order order = [] {
+        volume_order sorted{};
+        static double volumes[most_standard_cores];
+        sorted.count = std::min(core_table_size, most_standard_cores);
+        for (std::size_t i = 0; i < sorted.count; ++i) {
             volumes[i] = standard_core_at(i).effective_volume_mm3;
-            indices[i] = i;
+            sorted.indices[i] = i;
         }
-        std::stable_sort(indices.begin(), indices.end(), [&volumes](std::size_t a, std::size_t b) {
-            return volumes[a] < volumes[b];
+        std::sort(sorted.indices, sorted.indices + sorted.count, [](std::size_t a, std::size_t b) {
+            return volumes[a] < volumes[b] || (volumes[a] == volumes[b] && a < b);
         });
-        return indices;
+        return sorted;
     }();
     return order;
 }
@@ -69,7 +75,9 @@ core_trial try_core(const design_input& input, std::size_t table_index) {
 
 core_advice advise_cores(const design_input& input, std::optional<core_family> family) {
     core_advice advice;
-    for (const std::size_t index : cores_by_volume()) {
+    const volume_order& order = cores_by_volume();
+    for (std::size_t k = 0; k < order.count; ++k) {
+        const std::size_t index = order.indices[k];
         if (family && core_table[index].family != *family) {
             continue;
         }

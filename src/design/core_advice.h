@@ -29,8 +29,8 @@
 //     -> the smallest that suit first; each with its Ve, rise, build and
 //        whole primary turns; 100 kW -> none suits, the largest's checks
 //
-// Never allocates after its first call (the cores' order by Ve is worked
-// out once); a call tries at most every core of the table.
+// Never allocates (the cores' order by Ve is worked out once, on the first
+// call); a call tries at most every core of the table.
 #ifndef CORE_ADVICE_H
 #define CORE_ADVICE_H
 
@@ -43,6 +43,8 @@
 #include "transformer_design.h"
 
 constexpr std::size_t most_advised_cores = 10;
+// Room for the table's cores in their order by Ve (the table has 693).
+constexpr std::size_t most_standard_cores = 1024;
 
 // One core tried: the design on it, in the figures the advice is judged by.
 struct core_trial {

@@ -650,7 +650,7 @@ advised_core_view show_trial(const core_trial& trial, char decimal_mark) {
 // frequency, a further winding) has a problem; the core and its
 // cross-section are the adviser's.
 advice_view show_advice(const page_input& input, const page_view& view, const design_input& design,
-                        char decimal_mark) {
+                        float frequency_khz, char decimal_mark) {
     advice_view advice;
     advice.asked = true;
     const page_field needed[] = {page_field::power, page_field::secondary_voltage,
@@ -668,6 +668,10 @@ advice_view show_advice(const page_input& input, const page_view& view, const de
     const core_advice found = advise_cores(design, input.advice_family);
     advice.answered = true;
     advice.further_too_much = found.further_too_much;
+    if (frequency_khz != 0.0F) {
+        advice.at_frequency = true;
+        advice.frequency = show(frequency_khz, decimal_mark);
+    }
     advice.tried = found.tried;
     advice.count = found.count;
     for (std::size_t i = 0; i < found.count; ++i) {
@@ -719,7 +723,7 @@ page_view compute_view(const page_input& input) {
     design_in.insulation = input.insulation;
     design_in.order = input.order;
     if (input.advice_open) {
-        view.advice = show_advice(input, view, design_in, decimal_mark);
+        view.advice = show_advice(input, view, design_in, frequency_khz, decimal_mark);
     }
     if (!answered) {
         return view;

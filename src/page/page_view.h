@@ -329,6 +329,8 @@ struct advice_view {
     bool asked = false;
     bool answered = false;
     bool further_too_much = false;  // the further secondaries take all of P
+    bool at_frequency = false;      // for the builder's frequency, else 50 kHz
+    shown_number frequency;         // kHz, as typed
     std::size_t tried = 0;
     std::size_t count = 0;
     advised_core_view cores[most_advised_cores];

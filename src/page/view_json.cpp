@@ -586,6 +586,12 @@ void write_advice(json_writer& json, const advice_view& advice) {
     json.value(advice.answered);
     json.key("further_too_much");
     json.value(advice.further_too_much);
+    json.key("switching_frequency");
+    if (advice.at_frequency) {
+        json.member_value(advice.frequency);
+    } else {
+        json.null();
+    }
     json.key("tried");
     json.value(static_cast<std::uint32_t>(advice.tried));
     json.key("cores");

@@ -54,7 +54,7 @@
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
 //                          "converted": {...}, "answer": "0,971"},
 //    "core_advice": {"answered": true, "further_too_much": false,
-//                    "tried": 212, "cores": [{"core": "ETD 34/17/11",
+//                    "switching_frequency": null, "tried": 212, "cores": [{"core": "ETD 34/17/11",
 //                     "family": "ETD", "by_hand": false, "volume":
 //                     {"value": "7788.47", "text": "7788"}, "turns": 55,
 //                     "fits": "fits", "build": {"value": "85.3", ...},
@@ -72,7 +72,8 @@
 // "bobbin_area" unless it has a bobbin. "fits" is "yes", "tight" or "no";
 // "area" says what the share is of: "bobbin" or "window". "rth_source" is
 // "maker" or "estimate"; "verdict" is "cool", "warm" or "hot".
-// "core_advice" is null unless asked for; its "cores" the smallest that
+// "core_advice" is null unless asked for ("switching_frequency" the kHz
+// typed, null for about 50 kHz); its "cores" the smallest that
 // suit, in order ([] until "answered"), "largest" the largest tried when
 // none does (else null); a core's "fits", "flux" and "heat" are its
 // verdicts or "unknown", its "build" (% of the room's height),

@@ -65,15 +65,16 @@ try {
     check(await page.$(`label[for=${id}]`), `${id} has a label`);
   }
 
-  // The keyboard alone: the switch, the three fields (the core's with its
-  // picture), the secondary's arrangement, adding a winding, how it is
+  // The keyboard alone: the switch, the three fields (the core's with
+  // "Which core?" and its picture), the secondary's arrangement, adding a winding, how it is
   // wound, the voltage's and the frequency's aids, the link.
   const tabOrder = [];
-  for (let i = 0; i < 13; i += 1) {
+  for (let i = 0; i < 14; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "secondary_voltage", "secondary_arrangement", "add_winding",
+  checkEqual(["language", "power", "core_area", "SUMMARY", "SUMMARY", "secondary_voltage", "secondary_arrangement",
+              "add_winding",
               "insulation", "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
@@ -978,6 +979,90 @@ try {
   check(atFrequency === "At 70 kHz the other windings: winding 2: wind 4 turns (14.8837 V, −0.8%), 2 × 0.475 mm; " +
         "winding 3: wind 4 turns (14.8837 V, −0.8%), 1 × 0.475 mm.", `the windings at 70 kHz (${atFrequency})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, three windings in English at 70 kHz");
+  // "Which core?": worked out only while open; the smallest cores that
+  // suit, by Ve; a family; "use this core" chooses it and types its Ae, and
+  // the page then shows the list's figures; the link; none for 100 kW.
+  async function adviceState() {
+    return page.evaluate(() => ({
+      status: document.getElementById("core_advice_status").textContent,
+      cores: [...document.querySelectorAll("#core_advice li")].map((li) => ({ ...li.dataset,
+        text: li.textContent, current: li.getAttribute("aria-current") })),
+    }));
+  }
+  async function chooseAdviceFamily(family) {
+    await page.select("#core_advice_family", family);
+    await page.waitForFunction((name) => [...document.querySelectorAll("#core_advice li")]
+      .every((li) => li.dataset.core.startsWith(name + " ")), {}, family);
+  }
+  await openLink("#power=200&secondary_voltage=35&secondary_arrangement=symmetric");
+  let advice = await adviceState();
+  checkEqual(0, advice.cores.length, "Which core?, closed: nothing worked out");
+  await page.click("#core_advice_help summary");
+  await page.waitForSelector("#core_advice li");
+  advice = await adviceState();
+  checkEqual(10, advice.cores.length, "Which core? for 200 W ±35 V: ten cores");
+  check(advice.cores.every((core, i) => i === 0 || Number(advice.cores[i - 1].volume) <= Number(core.volume)),
+        "Which core?: the smallest Ve first");
+  check(advice.cores[0].core.startsWith("T ") && advice.cores[0].text.includes("nawijany ręcznie"),
+        `Which core?: a ring first, wound by hand (${advice.cores[0].text})`);
+  check(advice.status.includes(`przy około 50${nbsp}kHz`), `Which core?: the frequency said (${advice.status})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, Which core? open");
+  await chooseAdviceFamily("ETD");
+  advice = await adviceState();
+  // ETD 34 runs warm sandwiched (about 51 K): ETD 39 is the smallest ETD;
+  // 53 / 1.24979 = 42.4 turns, its secondary 9.28 -> 10, 10 x 160 / 35 -> 46.
+  checkEqual(["ETD 39/20/13", "46", "11730.4"], [advice.cores[0].core, advice.cores[0].turns, advice.cores[0].volume],
+             "Which core?, ETD: ETD 39/20/13 first, 46 turns");
+  const listed = advice.cores[0];
+  await page.click("#core_advice li button");
+  await page.waitForFunction(() => document.querySelector("#core_advice li[aria-current]"));
+  checkEqual(["1,24979", "standard", "ETD 39/20/13"],
+             await page.evaluate(() => ["core_area", "core_shape", "standard_core"]
+               .map((id) => document.getElementById(id).value)), "use this core: chosen, its Ae typed");
+  checkEqual([listed.turns, listed.rise, "cool", "core_area"],
+             await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
+                                        document.getElementById("temperature_rise").dataset.value,
+                                        document.getElementById("temperature_rise").dataset.verdict,
+                                        document.activeElement.id]),
+             "the chosen core shows the list's turns and rise; the cursor at the core field");
+  const chosenBuild = await page.$eval("#winding_build", (e) => [e.dataset.verdict, e.dataset.heightMm, e.dataset.bobbinHeightMm]);
+  checkEqual("fits", chosenBuild[0], "the chosen core's build fits");
+  check(Math.abs(100 * Number(chosenBuild[1]) / Number(chosenBuild[2]) - Number(listed.build)) < 0.01,
+        `the build's share as listed (${chosenBuild} against ${listed.build} %)`);
+  advice = await adviceState();
+  check(advice.cores[0].current === "true" && advice.cores[0].text.includes("Wybrany"), "the chosen core marked");
+  const adviceLink = await page.evaluate(() => location.hash);
+  check(adviceLink.includes("core_area=1%2C24979") && adviceLink.includes("standard_core=ETD+39%2F20%2F13") &&
+        !adviceLink.includes("core_advice"), `the link carries the chosen core, not the list (${adviceLink})`);
+  await openLink(adviceLink);
+  checkEqual(["46", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
+                                                      document.getElementById("core_advice_help").open]),
+             "the link reopens the chosen core, the list closed");
+  // In English at 70 kHz, 300 W ±40 V: ETD 44/22/15, 28 turns (B_f
+  // 0.126773 T: a count of 26.05, its secondary 6.51 -> 7, 7 x 4).
+  await openLink("#power=300&secondary_voltage=40&secondary_arrangement=symmetric&switching_frequency=70&lang=en");
+  await page.click("#core_advice_help summary");
+  await page.waitForSelector("#core_advice li");
+  await chooseAdviceFamily("ETD");
+  advice = await adviceState();
+  checkEqual(["ETD 44/22/15", "28"], [advice.cores[0].core, advice.cores[0].turns], "Which core? at 70 kHz, ETD");
+  check(advice.status === `The smallest ETD cores on which this transformer works at 70${nbsp}kHz, smallest first:` &&
+        advice.cores[0].text.includes("Use this core"), `Which core? in English (${advice.status})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, Which core? in English");
+  await page.setViewport({ width: 360, height: 640 });
+  checkEqual(360, await page.evaluate(() => document.documentElement.scrollWidth),
+             "a phone with Which core? open: no sideways scrolling");
+  await page.setViewport({ width: 800, height: 900 });
+  await typeInto("power", "100000");
+  await page.waitForFunction(() => document.getElementById("core_advice_status").textContent.includes("ETD 59/31/22"));
+  advice = await adviceState();
+  check(advice.cores.length === 0 && advice.status.startsWith(`No ETD core will do at 70${nbsp}kHz. The largest, ETD 59/31/22`),
+        `100 kW: no core, the largest's limits (${advice.status})`);
+  await typeInto("power", "");
+  advice = await adviceState();
+  check(advice.cores.length === 0 && advice.status.startsWith("Enter the converter's power"),
+        `no power: what to type (${advice.status})`);
+
   // On paper: one A4 page, in both languages, with and without a frequency.
   for (const [extra, holds] of [["&switching_frequency=70&lang=en", "At 70 kHz the other windings"],
                                 ["", "Uzwojenie 3 (jedno uzwojenie): 7,5 W"]]) {

@@ -21,10 +21,12 @@ const aidOf = (id) => byId(id).closest("details.aid");
 const touched = new Set();
 const coreShape = () => byId("core_shape").value;
 
-// Everything typed and chosen, for the module.
+// Everything typed and chosen, for the module; "Which core?" only while
+// its list is open, as trying every core costs a few milliseconds.
 function typedFields() {
   return [...fieldIds.map((id) => [id, byId(id).value]),
           ...choiceIds.map((id) => [id, id === "standard_core" ? coreName() : byId(id).value]),
+          ...(byId("core_advice_help").open ? [["core_advice", "open"]] : []),
           ["lang", language]];
 }
 

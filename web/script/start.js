@@ -29,6 +29,7 @@ function update() {
   showBench(view);
   showResults(view, shown.has("answers"));
   showFurther(view);
+  showAdvice(view.core_advice, view.standard_core);
 }
 
 // After the person changed something: the page, then its address.
@@ -68,6 +69,8 @@ byId("convert_core_area").addEventListener("click",
 byId("use_secondary_voltage").addEventListener("click",
                                                () => useValue("secondary_voltage", lastView.voltage_aid.answer));
 byId("print_page").addEventListener("click", () => print());
+// The list of cores is worked out only while it is open.
+byId("core_advice_help").addEventListener("toggle", update);
 // A link pasted into the address bar of the open page.
 addEventListener("hashchange", () => {
   readLink();

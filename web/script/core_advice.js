@@ -1,0 +1,117 @@
+// "Which core?": the smallest standard cores on which the design works,
+// as the module tried them (the view's core_advice, made only while the
+// list is open), each with a button that chooses it and types its
+// cross-section; when none will do, what stops the largest.
+
+// The text for a core's build: of the bobbin's height, or of a ring's hole.
+const adviceRoom = (core) => words()[core.by_hand ? "core_advice_room_ring" : "core_advice_room_bobbin"];
+
+// Why the largest core tried does not suit: each limit it fails, in words.
+function adviceReasons(core) {
+  const reasons = [];
+  const say = (key, values = {}) => reasons.push(fillIn(words()["core_advice_reason_" + key], values));
+  if (core.fits === "unknown") {
+    say("build_unknown");
+  } else if (core.fits !== "fits") {
+    say("build_" + core.fits, { build: core.build.text, room: adviceRoom(core) });
+  }
+  if (core.flux === "unknown") {
+    say("flux_unknown");
+  } else if (core.flux !== "ok") {
+    say("flux_" + core.flux, { flux: core.flux_high_line.text });
+  }
+  if (core.heat === "unknown") {
+    say("heat_unknown");
+  } else if (core.heat !== "cool") {
+    say("heat", { rise: core.rise.text });
+  }
+  return reasons.join(words().core_advice_and);
+}
+
+// The standard core chosen from the list, with its cross-section typed:
+// the figures the list showed for it.
+function useAdvisedCore(core) {
+  byId("core_shape").value = "standard";
+  fillCoreList();
+  byId("standard_core").value = core.core;
+  byId("standard_core_name").value = "";
+  byId("core_area").value = core.answer;
+  touched.add("core_area");
+  byId("core_help").open = true;  // where the chosen core is named
+  showShape();
+  changed();
+  byId("core_area").focus();
+}
+
+function advisedCoreItem(core, chosen) {
+  const item = document.createElement("li");
+  Object.assign(item.dataset, {
+    core: core.core,
+    volume: core.volume.value,
+    rise: core.rise.value,
+    build: core.build.value,
+    turns: String(core.turns),
+  });
+  const name = document.createElement("strong");
+  name.textContent = core.core;
+  const text = document.createElement("span");
+  text.textContent = fillIn(words().core_advice_core, {
+    by_hand: core.by_hand ? words().core_advice_by_hand : "",
+    turns: core.turns,
+    build: core.build.text,
+    room: adviceRoom(core),
+    rise: core.rise.text,
+    volume: core.volume.text,
+  });
+  item.append(name, text);
+  if (chosen) {
+    item.setAttribute("aria-current", "true");
+    const mark = document.createElement("p");
+    mark.className = "advice-chosen";
+    mark.textContent = words().core_advice_chosen;
+    item.append(mark);
+    return item;
+  }
+  // The core's name for a screen reader: every button says "use this core".
+  const button = document.createElement("button");
+  button.type = "button";
+  const hidden = document.createElement("span");
+  hidden.className = "visually-hidden";
+  hidden.textContent = " " + core.core;
+  button.append(words().core_advice_use, hidden);
+  button.addEventListener("click", () => useAdvisedCore(core));
+  item.append(button);
+  return item;
+}
+
+function showAdvice(advice, standard) {
+  const status = byId("core_advice_status");
+  const list = byId("core_advice");
+  if (!advice) {
+    return;  // closed: what it showed stays until it opens again
+  }
+  const family = byId("core_advice_family").value;
+  const values = {
+    family: family === "all" ? "" : fillIn(words().core_advice_family_of, { family }),
+    frequency: advice.switching_frequency
+      ? fillIn(words().core_advice_at_frequency, { frequency: advice.switching_frequency.text })
+      : words().core_advice_at_50,
+  };
+  const chosenName = coreShape() === "standard" && standard ? standard.name : "";
+  list.replaceChildren(...advice.cores.map((core) => advisedCoreItem(core, core.core === chosenName)));
+  list.hidden = advice.cores.length === 0;
+  if (!advice.answered) {
+    status.textContent = words().core_advice_waiting;
+  } else if (advice.further_too_much) {
+    status.textContent = words().core_advice_further_too_much;
+  } else if (advice.largest) {
+    status.textContent = fillIn(words().core_advice_none, {
+      ...values,
+      name: advice.largest.core,
+      volume: advice.largest.volume.text,
+      reasons: adviceReasons(advice.largest),
+    });
+  } else {
+    status.textContent = fillIn(words().core_advice_found, values);
+  }
+}
