@@ -5,7 +5,8 @@
 // never contradict each other or the core: a saturating core is never
 // "cool", the flux density's verdict is the one its figures give, and the
 // flux density is for the whole turns shown on the known core's Ae (the
-// typed area only when no core is known).
+// typed area only when no core is known). Every core "Which core?" lists
+// suits, in order.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -108,10 +109,30 @@ void check_build(const page_view& view, const point_view& point) {
     }
 }
 
+// "Which core?": every core listed suits, smallest Ve first, and the
+// largest is named only when none does.
+void check_advice(const advice_view& advice) {
+    for (std::size_t i = 0; i < advice.count; ++i) {
+        const advised_core_view& core = advice.cores[i];
+        if (!core.build_known || core.fit != build_verdict::fits || !core.flux_known ||
+            core.flux != flux_verdict::ok || !core.rise_known || core.heat != heat_verdict::cool ||
+            number(core.rise.value) >= 40.5) {
+            fail("a core listed that does not suit");
+        }
+        if (i > 0 && number(advice.cores[i - 1].volume.value) > number(core.volume.value)) {
+            fail("the cores listed out of their order by Ve");
+        }
+    }
+    if (advice.none_suits != (advice.answered && !advice.further_too_much && advice.count == 0)) {
+        fail("the largest core named while some core suits");
+    }
+}
+
 void check_view(const page_view& view) {
     if (view.core_mismatch && !view.measured) {
         fail("a mismatch with no core known");
     }
+    check_advice(view.advice);
     if (!view.answered) {
         return;
     }
