@@ -219,7 +219,7 @@ TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
             ASSERT_TRUE(view.answered);
             EXPECT_STREQ(listed.name, view.standard_core_name);
             EXPECT_FALSE(view.core_mismatch);
-            const point_view& point = *c.frequency ? view.frequency : view.design_point;
+            const point_view& point = *c.frequency != '\0' ? view.frequency : view.design_point;
             ASSERT_TRUE(point.heat_known);
             ASSERT_TRUE(point.build_known);
             EXPECT_EQ(listed.primary_turns, point.primary_turns_wound);

@@ -27,7 +27,7 @@ const volume_order& cores_by_volume() {
             sorted.indices[i] = i;
         }
         std::sort(sorted.indices, sorted.indices + sorted.count, [](std::size_t a, std::size_t b) {
-            return volumes[a] < volumes[b] || (volumes[a] == volumes[b] && a < b);
+            return volumes[a] != volumes[b] ? volumes[a] < volumes[b] : a < b;
         });
         return sorted;
     }();
