@@ -175,6 +175,16 @@ TEST(CoreAdvice, WrittenCoreArea) {
     }
 }
 
+// The page's fields for a supply, with "Which core?" open.
+page_input asking(const char* power, const char* volts, const char* frequency) {
+    page_input input;
+    input[page_field::power] = power;
+    input[page_field::secondary_voltage] = volts;
+    input[page_field::switching_frequency] = frequency;
+    input.advice_open = true;
+    return input;
+}
+
 // Each core listed, then chosen as the page's "use this core" does (the
 // standard core by its name, its cross-section as written), shows the very
 // figures the list gave: the same code.
@@ -195,13 +205,9 @@ TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        page_input input;
-        input[page_field::power] = c.power;
-        input[page_field::secondary_voltage] = c.volts;
-        input[page_field::switching_frequency] = c.frequency;
+        page_input input = asking(c.power, c.volts, c.frequency);
         input.arrangement = c.arrangement;
         input.language = c.language;
-        input.advice_open = true;
         const page_view asked = compute_view(input);  // no cross-section typed yet
         ASSERT_TRUE(asked.advice.answered);
         ASSERT_GT(asked.advice.count, 0U);
@@ -250,11 +256,7 @@ TEST(CoreAdvice, AdvisedOnceThePowerAndVoltageAreUsable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        page_input input;
-        input[page_field::power] = c.power;
-        input[page_field::secondary_voltage] = c.volts;
-        input[page_field::switching_frequency] = c.frequency;
-        input.advice_open = true;
+        page_input input = asking(c.power, c.volts, c.frequency);
         const page_view view = compute_view(input);
         EXPECT_TRUE(view.advice.asked);
         EXPECT_EQ(c.answered, view.advice.answered);
