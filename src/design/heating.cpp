@@ -67,8 +67,8 @@ heat_estimate estimate_heat(const heat_input& input) {
             resistance_ohm(input.secondary_turns, input.mean_turn_mm, input.secondary_copper_mm2);
         heat.primary_current_a = input.primary_current_a;
         heat.secondary_current_a = input.secondary_current_a;
-        heat.primary_dc_loss_w =
-            heat.primary_current_a * heat.primary_current_a * heat.primary_resistance_ohm;
+        heat.primary_dc_loss_w = input.primary_windings * heat.primary_current_a *
+                                 heat.primary_current_a * heat.primary_resistance_ohm;
         heat.secondary_dc_loss_w = input.secondary_windings * heat.secondary_current_a *
                                    heat.secondary_current_a * heat.secondary_resistance_ohm;
         heat.primary_copper_loss_w = input.primary_ac_factor * heat.primary_dc_loss_w;

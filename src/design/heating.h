@@ -81,10 +81,10 @@ struct further_heat {
 struct heat_input {
     double primary_volts = 0.0;            // U1, the square wave's amplitude
     double area_mm2 = 0.0;                 // A, the cross-section B is for
-    std::uint32_t primary_turns = 0;       // whole turns to wind
+    std::uint32_t primary_turns = 0;       // whole turns to wind, of one half when centre-tapped
     std::uint32_t secondary_turns = 0;     // of one half when centre-tapped
     std::uint32_t secondary_windings = 1;  // 2: a centre-tapped secondary's halves
-    double primary_current_a = 0.0;        // RMS
+    double primary_current_a = 0.0;        // RMS, of one winding
     double secondary_current_a = 0.0;      // RMS, of one winding
     double primary_copper_mm2 = 0.0;
     double secondary_copper_mm2 = 0.0;
@@ -96,6 +96,7 @@ struct heat_input {
     double secondary_ac_factor = 1.0;
     further_heat further[most_further_windings] = {};
     std::size_t further_count = 0;
+    std::uint32_t primary_windings = 1;  // 2: a push-pull's centre-tapped primary
 };
 
 enum class heat_verdict { cool, warm, hot };
@@ -106,7 +107,7 @@ constexpr std::uint32_t warmest_rise_kelvin = 60;
 // Each part known only when what it needs is known and it comes out finite:
 // the flux density from the primary's turns and A; the copper from the
 // turns, the wires and the mean turn; the core's loss from B and Ve; the
-// rise from all of them. The secondary's current and resistance are one
+// rise from all of them. Each winding's current and resistance are one
 // winding's (a half's), its copper loss that of both halves.
 struct heat_estimate {
     double flux_density_t = 0.0;

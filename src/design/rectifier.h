@@ -19,6 +19,9 @@
 
 enum class rectifier_diode { schottky, silicon };
 
+// V_f of one diode: 0.6 V or 1.0 V.
+double forward_drop_v(rectifier_diode diode);
+
 float winding_voltage(float dc_output_volts, secondary_arrangement arrangement,
                       rectifier_diode diode);
 

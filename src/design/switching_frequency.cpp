@@ -28,11 +28,11 @@ int frequency_strand_micrometres(double frequency_hz) {
     return metric_size_at_most(2.0 * skin_depth_mm(frequency_hz));
 }
 
-frequency_counts counts_at(double frequency_hz, double primary_volts, float core_area_cm2,
+frequency_counts counts_at(double frequency_hz, double primary_voltage, float core_area_cm2,
                            float secondary_voltage_v) {
     const double area_m2 = static_cast<double>(core_area_cm2) / 10000.0;
     const double primary =
-        primary_volts / (4.0 * frequency_hz * frequency_flux_density(frequency_hz) * area_m2);
-    const double secondary = primary * static_cast<double>(secondary_voltage_v) / primary_volts;
+        primary_voltage / (4.0 * frequency_hz * frequency_flux_density(frequency_hz) * area_m2);
+    const double secondary = primary * static_cast<double>(secondary_voltage_v) / primary_voltage;
     return {static_cast<float>(primary), static_cast<float>(secondary)};
 }

@@ -49,7 +49,7 @@ struct frequency_counts {
 
 // N1,f and N2,f for f in Hz, the primary's U1 (160 V) and the secondary's U
 // in V, and A in cm2.
-frequency_counts counts_at(double frequency_hz, double primary_volts, float core_area_cm2,
+frequency_counts counts_at(double frequency_hz, double primary_voltage, float core_area_cm2,
                            float secondary_voltage_v);
 
 #endif

@@ -34,7 +34,7 @@ winding_build build_on_core(const transformer_design& design, const operating_po
     const core_figures& core = design.core;
     build_input in;
     in.primary = {point.windings[0].turns, point.windings[0].conductor_um,
-                  point.windings[0].conductors, false};
+                  point.windings[0].conductors, design.windings[0].copies == 2};
     // Each secondary's share of the field: its output's share of P.
     const double power = input.answers.power;
     const auto secondary = [&](std::size_t i, double output_w) {
@@ -96,7 +96,9 @@ operating_point operate(const transformer_design& design, const design_input& in
         further_volts[k] = input.further[k].voltage;
     }
     point.plan = plan_turns_together(primary_count, secondary_count, secondary_voltage,
-                                     further_volts, further_count);
+                                     further_volts, further_count, design.converter.primary_volts);
+    point.primary_foil = design.windings[0].copies == 2 &&
+                         design.windings[0].diameter_mm > 2.0 * skin_depth_mm(frequency_hz);
     point.strand_micrometres = strand_micrometres;
     for (std::size_t i = 0; i < design.winding_count; ++i) {
         const winding_wire& wire = design.windings[i];
@@ -124,6 +126,7 @@ operating_point operate(const transformer_design& design, const design_input& in
     heat_in.primary_volts = design.converter.primary_volts;
     heat_in.area_mm2 = core.area_mm2;
     heat_in.primary_turns = point.windings[0].turns;
+    heat_in.primary_windings = design.windings[0].copies;
     heat_in.secondary_turns = point.windings[1].turns;
     heat_in.secondary_windings = design.windings[1].copies;
     heat_in.primary_current_a = design.windings[0].current_a;
@@ -153,6 +156,35 @@ operating_point operate(const transformer_design& design, const design_input& in
     return point;
 }
 
+// The rails of the point the plan is for, each output's copper loss from
+// its heating when known.
+void estimate_rails_of(transformer_design& design, const design_input& input) {
+    const operating_point& point = design.at_frequency ? design.frequency_point : design.design_point;
+    if (!point.plan.planned) {
+        return;
+    }
+    const heat_estimate& heat = point.heat;
+    design.rails_copper_known = heat.copper_known;
+    const double power = input.answers.power;
+    const double primary_share = heat.copper_known ? heat.primary_copper_loss_w / power : 0.0;
+    rail_output outputs[most_windings - 1];
+    const std::size_t count = design.winding_count - 1;
+    const double primary_turns = point.windings[0].turns;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = k + 1;
+        const secondary_arrangement arrangement =
+            k == 0 ? input.arrangement : input.further[k - 1].arrangement;
+        const double output_w = k == 0 ? design.first_output_w : further_output_w(input.further[k - 1]);
+        const double own_loss = !heat.copper_known ? 0.0
+                                : k == 0           ? heat.secondary_copper_loss_w
+                                                   : heat.further_copper_loss_w[k - 1];
+        outputs[k].turns_ratio = point.windings[i].turns / primary_turns;
+        outputs[k].diodes = diodes_in_path(arrangement);
+        outputs[k].copper_share = primary_share + own_loss / output_w;
+    }
+    design.rails = estimate_rails(design.converter, input.rails, power, point.frequency_hz, outputs, count);
+}
+
 }  // namespace
 
 double further_output_w(const further_secondary& secondary) {
@@ -164,15 +196,21 @@ transformer_design design_transformer(const design_input& input) {
     transformer_design design;
     const winding_input& answers = input.answers;
     design.console = compute_windings(answers);
-    design.converter = describe_converter(input.converter);
+    design.converter = describe_converter(input.converter, input.push_pull);
     design.core = input.core;
 
     const double power = answers.power;
     const double secondary_volts = answers.secondary_voltage;
     winding_wire& primary = design.windings[0];
     primary.role = winding_role::primary;
-    primary.diameter_mm = design.console.primary_wire_diameter;
-    primary.current_a = power / (design.converter.efficiency * design.converter.primary_volts);
+    primary.copies = design.converter.primary_halves;
+    primary.current_a = primary_current_a(design.converter, power);
+    const bool half_bridge = design.converter.kind == converter_kind::half_bridge;
+    const double half_bridge_current = primary_current_a(describe_converter(converter_kind::half_bridge), power);
+    primary.diameter_mm =
+        half_bridge ? design.console.primary_wire_diameter
+                    : static_cast<float>(static_cast<double>(design.console.primary_wire_diameter) *
+                                         std::sqrt(primary.current_a / half_bridge_current));
     winding_wire& secondary = design.windings[1];
     secondary.role = winding_role::secondary;
     secondary.copies = secondary_windings(input.arrangement);
@@ -221,13 +259,19 @@ transformer_design design_transformer(const design_input& input) {
     design.core_mismatch = design.core.known() && !(std::fabs(typed_mm2 - design.core.area_mm2) <=
                                                     mismatch_share * design.core.area_mm2);
 
+    // At 50 kHz the console's counts, the primary's scaled to U1.
+    const float design_primary_count =
+        half_bridge ? design.console.primary_turns
+                    : static_cast<float>(static_cast<double>(design.console.primary_turns) *
+                                         static_cast<double>(design.converter.primary_volts) /
+                                         static_cast<double>(primary_volts));
     design.design_point = operate(design, input, design_frequency_hz, design_flux_density_t,
-                                  design.console.primary_turns, design.console.secondary_turns,
+                                  design_primary_count, design.console.secondary_turns,
                                   answers.secondary_voltage, 0);
     if (usable(input.frequency_hz)) {
         const frequency_counts counts =
-            counts_at(input.frequency_hz, design.converter.primary_volts, answers.core_area,
-                      answers.secondary_voltage);
+            counts_at(input.frequency_hz, static_cast<double>(design.converter.primary_volts),
+                      answers.core_area, answers.secondary_voltage);
         design.at_frequency = true;
         design.frequency_point =
             operate(design, input, input.frequency_hz, frequency_flux_density(input.frequency_hz),
@@ -244,7 +288,9 @@ transformer_design design_transformer(const design_input& input) {
             further[i - 2] = {design.windings[i].wire, design.windings[i].copies};
         }
         design.fill = fill_window(design.design_point.plan, primary.wire, secondary.wire,
-                                  secondary.copies, static_cast<float>(area), further);
+                                  secondary.copies, static_cast<float>(area), further,
+                                  primary.copies);
     }
+    estimate_rails_of(design, input);
     return design;
 }

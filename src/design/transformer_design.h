@@ -12,13 +12,19 @@
 //   - the windings' share of the window, and whether the typed cross-section
 //     is not the known core's.
 //
-// The currents are the load's: the secondary's P / U as its arrangement
-// divides it (secondary_arrangement.h), the primary's P / (eta U1), eta =
-// 0.9 and U1 = 160 V (converter.h). The wire sizes stay the console's, at
-// 0.9 P / U.
+// The converter (converter.h) sets U1, the primary's voltage: the
+// calculator's 160 V for the half-bridge, 320 V for the full bridge, the
+// push-pull's (V_low - V_sw) D. The currents are the load's: the
+// secondary's P / U as its arrangement divides it (secondary_arrangement.h),
+// the primary's P / (eta U1), eta = 0.9, of each half of the push-pull's
+// primary I sqrt(D / 2). The secondaries' wire sizes stay the console's, at
+// 0.9 P / U; the primary's is the console's for the half-bridge, and for
+// another converter keeps its current density: d1 sqrt(I1 / I1,hb), I1,hb
+// the half-bridge's P / (eta 160 V).
 //
-// An operating point: the counts (the console's 53 / A and its N2 at 50 kHz;
-// at f, switching_frequency.h's, for B_f), the whole turns to wind
+// An operating point: the counts (at 50 kHz the console's 53 / A times
+// U1 / 160 V, the console's own for the half-bridge, and its N2; at f,
+// switching_frequency.h's, for B_f), the whole turns to wind
 // (turns_plan.h), each winding's copper (at 50 kHz the wire the page names,
 // its strands when it suggests them; at f the strands of 2 delta), how they
 // are wound on the core's room to wind, layer by layer, in the order, grade
@@ -28,7 +34,8 @@
 //   B            U1 / (4 f N1 Ae) at the nominal input
 //   B_min        the same at Amin, the narrowest section (a ring: at its
 //                inner edge, B x le / (pi d), core_figures.h)
-//   B_high       B_min at the highest input (the mains at +10 %: x 253 / 230)
+//   B_high       B_min at the highest input (the mains at +10 %: x 253 / 230;
+//                the push-pull's PWM keeps the volt-seconds: x 1)
 //   the verdict  from B_high: ok up to 0.20 T, high up to 0.30 T, saturates
 //                above (a 3C90-class ferrite at 100 C saturates near 0.38 T;
 //                0.30 T leaves room for the first cycles and the spread)
@@ -50,6 +57,9 @@
 // share, the copper's losses and the rise; each secondary's field share in
 // the build is its output's share of P.
 //
+// The rails (rails.h) from the whole turns at the builder's frequency (else
+// 50 kHz), with each output's copper loss from that point's heating.
+//
 // Worked by hand: 200 W, 0.971 cm2, 35 V on an ETD 34/17/11 (Ae 97.1 mm2 by
 // IEC 60205 from the data's dimensions): 55 and 12 turns; B 0.1498 T,
 // B_high 0.1648 T at Amin: ok; I1 200 / 144 = 1.389 A, I2 200 / 35 = 5.714 A.
@@ -64,6 +74,7 @@
 #include "converter.h"
 #include "core_figures.h"
 #include "heating.h"
+#include "rails.h"
 #include "secondary_arrangement.h"
 #include "standard_wire.h"
 #include "turns_plan.h"
@@ -93,6 +104,8 @@ struct design_input {
     winding_order order = winding_order::sandwich;
     further_secondary further[most_further_windings] = {};
     std::size_t further_count = 0;
+    push_pull_settings push_pull = {};  // the switch's drop and the largest duty
+    rail_settings rails = {};           // the bus capacitor, the filter, the diodes
 };
 
 enum class winding_role { primary, secondary };
@@ -141,6 +154,10 @@ struct operating_point {
 
     winding_build build;  // on the core's room to wind, when known
     heat_estimate heat;   // its copper loss the build's; never cool when the core saturates
+
+    // A push-pull's primary half wire thicker than 2 delta here: wind it of
+    // copper foil or of many strands.
+    bool primary_foil = false;
 };
 
 struct transformer_design {
@@ -164,6 +181,11 @@ struct transformer_design {
 
     window_fill fill;  // of the bobbin's winding area, else of the window
     bool fill_of_bobbin = false;
+
+    // The rails, for the whole turns at the builder's frequency when typed,
+    // else at 50 kHz; the copper's drop once the heating knows it.
+    rails_estimate rails;
+    bool rails_copper_known = false;
 };
 
 constexpr double mismatch_share = 0.03;

@@ -8,10 +8,6 @@
 
 namespace {
 
-// 160 V as a whole number, for the exact integer arithmetic below.
-constexpr std::uint64_t primary_volts_whole = primary_volts;
-constexpr double primary_volts_exact = primary_volts_whole;
-
 // A positive finite float as significand x 2^exponent, the significand odd.
 struct binary_value {
     std::uint64_t significand = 0;
@@ -103,15 +99,22 @@ int tenths_of_percent_above_one(const quotient& q) {
     return static_cast<int>(rounded);
 }
 
-// The voltage 160 secondary / primary gives, against U = volts; turns 0
+// The voltage U1 secondary / primary gives, against U = volts; turns 0
 // when the difference cannot be worked out within the limits.
 further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
-                               const binary_value& volts) {
+                               const binary_value& volts, const binary_value& primary_binary) {
     further_turns result;
-    // 160 secondary / primary to six significant digits: scaled by powers
-    // of ten into [10^5, 10^6), both sides below 10^13.
-    std::uint64_t numerator = primary_volts_whole * secondary;
+    // U1 secondary / primary to six significant digits: scaled by powers
+    // of ten into [10^5, 10^6). U1 below 2^10 V and at least 1 V keeps the
+    // numerator below 2^30 before scaling and the denominator below 2^43,
+    // so that both stay below 2^63 as they are scaled.
+    std::uint64_t numerator = primary_binary.significand * secondary;
     std::uint64_t denominator = primary;
+    if (primary_binary.exponent >= 0) {
+        numerator <<= primary_binary.exponent;
+    } else {
+        denominator <<= -primary_binary.exponent;
+    }
     int exponent = 0;
     while (numerator < 100000 * denominator) {
         numerator *= 10;
@@ -131,9 +134,10 @@ further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
         ++exponent;
     }
 
-    // voltage / U = 160 secondary x 2^-e / (primary m), exactly.
-    const quotient ratio = divide(primary_volts_whole * secondary, -volts.exponent,
-                                  primary * volts.significand, most_turns);
+    // voltage / U = m1 secondary x 2^(e1 - e) / (primary m), exactly.
+    const quotient ratio =
+        divide(primary_binary.significand * secondary, primary_binary.exponent - volts.exponent,
+               primary * volts.significand, most_turns);
     if (ratio.beyond) {
         return result;
     }
@@ -154,31 +158,38 @@ void take_first(turns_plan& plan, const further_turns& secondary) {
 
 // Of the whole turns for `volts` on `primary` turns, the nearest to it of
 // those whose voltage is no more than 1 % below it, at least one; 0 beyond
-// the limit. Every product here is exact in double: the float voltage has
-// 24 significant bits and the turns at most 20, so U N1 has 44 and 99 U N1
-// 51.
-std::uint64_t nearest_not_below(std::uint64_t primary, double volts) {
+// the limit. Every product here is exact in double: the float voltages
+// have 24 significant bits and the turns at most 20, so U N1 and U1 Nk
+// have 44 and 99 U N1 and 100 U1 Nk 51. Their quotient U N1 / U1, a
+// fraction whose denominator has 24 bits, is never within 2^-44 of a whole
+// number it is not, so its rounding to double cannot cross one.
+std::uint64_t nearest_not_below(std::uint64_t primary, double volts, double primary_voltage) {
     const double product = volts * static_cast<double>(primary);  // U N1
-    const double exact = product / primary_volts_exact;
+    const double exact = product / primary_voltage;
     const double lower = std::floor(exact);
     const double upper = std::ceil(exact) < 1.0 ? 1.0 : std::ceil(exact);
-    // 160 lower / N1 >= 0.99 U, as 16000 lower >= 99 U N1.
-    const bool lower_allowed =
-        lower >= 1.0 && 100.0 * primary_volts_exact * lower >= 99.0 * product;
-    const double below = product - primary_volts_exact * lower;
-    const double above = primary_volts_exact * upper - product;
+    // U1 lower / N1 >= 0.99 U, as 100 U1 lower >= 99 U N1.
+    const bool lower_allowed = lower >= 1.0 && 100.0 * primary_voltage * lower >= 99.0 * product;
+    const double below = product - primary_voltage * lower;
+    const double above = primary_voltage * upper - product;
     const double chosen = lower_allowed && below < above ? lower : upper;
     return chosen <= static_cast<double>(most_turns) ? static_cast<std::uint64_t>(chosen) : 0;
 }
 
+// U1 as the plan takes it: a float from 1 V to below 2^10 V.
+bool usable_primary_volts(float primary_voltage) {
+    return primary_voltage >= 1.0F && primary_voltage < 1024.0F;
+}
+
 }  // namespace
 
-turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage) {
+turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage,
+                      float primary_voltage) {
     printed_number primary_printed;
     printed_number secondary_printed;
     if (!read_printed(primary_turns, primary_printed) ||
         !read_printed(secondary_turns, secondary_printed) || !(secondary_voltage > 0.0F) ||
-        !std::isfinite(secondary_voltage)) {
+        !std::isfinite(secondary_voltage) || !usable_primary_volts(primary_voltage)) {
         return {};
     }
     // Never fewer primary turns than computed: the flux density stays.
@@ -187,23 +198,26 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
         return {};
     }
     const binary_value volts = unpack(secondary_voltage);
+    const binary_value primary_binary = unpack(primary_voltage);
     std::uint64_t primary = 0;
     std::uint64_t secondary = 0;
-    if (secondary_voltage <= static_cast<float>(primary_volts_whole)) {
+    if (secondary_voltage <= primary_voltage) {
         secondary = printed_ceiling(secondary_printed, most_turns);
-        // secondary x 160 / U = 160 secondary x 2^-e / m
-        primary = nearest(
-            divide(primary_volts_whole * secondary, -volts.exponent, volts.significand, most_turns),
-            most_turns);
+        // secondary x U1 / U = m1 secondary x 2^(e1 - e) / m
+        primary = nearest(divide(primary_binary.significand * secondary,
+                                 primary_binary.exponent - volts.exponent, volts.significand,
+                                 most_turns),
+                          most_turns);
         if (secondary == 0 || primary == 0) {
             return {};
         }
         primary = primary < primary_least ? primary_least : primary;
     } else {
         primary = primary_least;
-        // primary x U / 160 = primary m x 2^e / 160; at least one turn.
+        // primary x U / U1 = primary m x 2^(e - e1) / m1; at least one turn.
         const quotient exact =
-            divide(primary * volts.significand, volts.exponent, primary_volts_whole, most_turns);
+            divide(primary * volts.significand, volts.exponent - primary_binary.exponent,
+                   primary_binary.significand, most_turns);
         secondary = nearest(exact, most_turns);
         if (exact.beyond || (secondary == 0 && exact.whole != 0)) {
             return {};
@@ -215,7 +229,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     plan.planned = true;
     plan.primary_turns = static_cast<std::uint32_t>(primary);
 
-    const further_turns voltage = describe_voltage(primary, secondary, volts);
+    const further_turns voltage = describe_voltage(primary, secondary, volts, primary_binary);
     if (voltage.turns == 0) {
         return {};
     }
@@ -224,16 +238,18 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 }
 
 turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
-                               const float* further_voltages, std::size_t further_count) {
+                               const float* further_voltages, std::size_t further_count,
+                               float primary_voltage) {
     if (further_count == 0) {
-        return plan_turns(primary_turns, secondary_turns, secondary_voltage);
+        return plan_turns(primary_turns, secondary_turns, secondary_voltage, primary_voltage);
     }
     printed_number primary_printed;
     printed_number secondary_printed;
     if (further_count > most_further_windings || !read_printed(primary_turns, primary_printed) ||
-        !read_printed(secondary_turns, secondary_printed)) {
+        !read_printed(secondary_turns, secondary_printed) || !usable_primary_volts(primary_voltage)) {
         return {};
     }
+    const double u1 = primary_voltage;
     float volts[1 + most_further_windings] = {secondary_voltage};
     const std::size_t count = 1 + further_count;
     for (std::size_t k = 0; k < count; ++k) {
@@ -264,11 +280,11 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
         bool within = true;
         for (std::size_t k = 0; k < count && within; ++k) {
             const double u = volts[k];
-            turns[k] = nearest_not_below(primary, u);
+            turns[k] = nearest_not_below(primary, u, u1);
             within = turns[k] != 0;
             const double product = u * static_cast<double>(primary);
             const double error =
-                std::fabs(primary_volts_exact * static_cast<double>(turns[k]) - product) / product;
+                std::fabs(u1 * static_cast<double>(turns[k]) - product) / product;
             worst = error > worst ? error : worst;
         }
         if (within && (best_primary == 0 || worst < best_worst * (1.0 - equal_share))) {
@@ -289,7 +305,7 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
     plan.further_count = further_count;
     for (std::size_t k = 0; k < count; ++k) {
         const further_turns voltage =
-            describe_voltage(best_primary, best_turns[k], unpack(volts[k]));
+            describe_voltage(best_primary, best_turns[k], unpack(volts[k]), unpack(primary_voltage));
         if (voltage.turns == 0) {
             return {};
         }

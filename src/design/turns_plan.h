@@ -1,15 +1,18 @@
 // The whole turns to wind, and the secondary voltage they give.
 //
+// U1 is the primary's voltage (converter.h): the calculator's 160 V unless
+// given, a float from 1 V to below 1024 V, taken exactly as is U.
+//
 // The winding with fewer turns leads: the secondary when the secondary
-// voltage U is at most 160 V, else the primary. Its count as printed
+// voltage U is at most U1, else the primary. Its count as printed
 // (printed_number.h) is rounded up to a whole turn. The other follows from
-// the voltage ratio 160 : U, with the float U exactly, rounded to the
-// nearest whole turn (a half up): primary = secondary x 160 / U, or
-// secondary = primary x U / 160. Every count is at least 1, and the primary
+// the voltage ratio U1 : U, with the floats exactly, rounded to the
+// nearest whole turn (a half up): primary = secondary x U1 / U, or
+// secondary = primary x U / U1. Every count is at least 1, and the primary
 // is never fewer than its own count rounded up, so that the flux density
 // stays at or below the design's.
 //
-// The voltage the whole turns give, 160 x secondary / primary, is rounded
+// The voltage the whole turns give, U1 x secondary / primary, is rounded
 // once to six significant digits (ties to even); its difference from U is
 // in tenths of a percent, rounded to nearest (a half away from zero).
 //
@@ -17,6 +20,8 @@
 //                                    secondary 1, 12.3077 V, +2.6 %
 //   counts 54.5829, 4.09372; U 12 -> 67 (66.67), 5, 11.9403 V, -0.5 %
 //   counts 5.3, 7.61875; U 230    -> 6, 9 (8.625), 240 V, +4.3 %
+//   counts 2.45662, 11.3066; U 40; U1 9.27 V (a 12 V push-pull)
+//                                 -> 3, 13 (12.945), 40.17 V, +0.4 %
 // No plan when a count is not a positive finite number, or a whole count
 // would exceed 1 000 000 turns. Never allocates.
 //
@@ -27,9 +32,9 @@
 //     the count, so that the flux density stays between 80 % and 100 % of
 //     the design's;
 //   - for each N1, each secondary's whole Nk, at least 1, of those whose
-//     voltage Nk x 160 / N1 is no more than 1 % below Uk the one nearest
+//     voltage Nk x U1 / N1 is no more than 1 % below Uk the one nearest
 //     Uk (a tie: the higher);
-//   - of all N1, the one whose worst relative error |Nk x 160 / N1 - Uk| /
+//   - of all N1, the one whose worst relative error |Nk x U1 / N1 - Uk| /
 //     Uk over the secondaries is least; among equals (within a part in
 //     10^9), the fewest turns.
 //   count 42.4 (ETD 39), 40 V + 15 V + 15 V -> N1 from 43 to 53: 43, with
@@ -44,6 +49,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include "winding_formulas.h"
 
 // A secondary after the first: its whole turns and the voltage they give.
 struct further_turns {
@@ -71,13 +78,15 @@ struct turns_plan {
 
 constexpr std::uint32_t most_turns = 1000000;
 
-turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage);
+turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage,
+                      float primary_voltage = static_cast<float>(primary_volts));
 
 // The first secondary's count and voltage, and `further_count` more
 // voltages (at most most_further_windings): one primary for them all. No
 // plan when a count or a voltage is not a positive finite number or a
 // whole count would exceed the limit.
 turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
-                               const float* further_voltages, std::size_t further_count);
+                               const float* further_voltages, std::size_t further_count,
+                               float primary_voltage = static_cast<float>(primary_volts));
 
 #endif

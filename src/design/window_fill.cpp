@@ -4,12 +4,14 @@
 
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
                         const standard_wire& secondary_wire, std::uint32_t secondary_windings,
-                        float window_mm2, const further_fill* further) {
+                        float window_mm2, const further_fill* further,
+                        std::uint32_t primary_windings) {
     if (!plan.planned || primary_wire.metric.count == 0 || secondary_wire.metric.count == 0 ||
         !(window_mm2 > 0.0F) || !std::isfinite(window_mm2)) {
         return {};
     }
-    double copper = plan.primary_turns * copper_area_mm2(primary_wire.metric) +
+    double copper = static_cast<double>(primary_windings) * plan.primary_turns *
+                        copper_area_mm2(primary_wire.metric) +
                     static_cast<double>(secondary_windings) * plan.secondary_turns *
                         copper_area_mm2(secondary_wire.metric);
     const std::size_t further_count = further == nullptr ? 0 : plan.further_count;

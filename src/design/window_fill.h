@@ -47,9 +47,11 @@ struct further_fill {
 
 // secondary_wire: the wire of one secondary winding; secondary_windings: 1,
 // or 2 for the halves of a centre-tapped secondary; `further`: the plan's
-// further_count secondaries after it, in order.
+// further_count secondaries after it, in order; primary_windings: 2 for a
+// push-pull's centre-tapped primary.
 window_fill fill_window(const turns_plan& plan, const standard_wire& primary_wire,
                         const standard_wire& secondary_wire, std::uint32_t secondary_windings,
-                        float window_mm2, const further_fill* further = nullptr);
+                        float window_mm2, const further_fill* further = nullptr,
+                        std::uint32_t primary_windings = 1);
 
 #endif
