@@ -20,7 +20,7 @@
 //                                    secondary 1, 12.3077 V, +2.6 %
 //   counts 54.5829, 4.09372; U 12 -> 67 (66.67), 5, 11.9403 V, -0.5 %
 //   counts 5.3, 7.61875; U 230    -> 6, 9 (8.625), 240 V, +4.3 %
-//   counts 2.45662, 11.3066; U 40; U1 9.27 V (a 12 V push-pull)
+//   counts 2.45655, 10.6; U 40; U1 9.27 V (a 12 V push-pull)
 //                                 -> 3, 13 (12.945), 40.17 V, +0.4 %
 // No plan when a count is not a positive finite number, or a whole count
 // would exceed 1 000 000 turns. Never allocates.

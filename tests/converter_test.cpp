@@ -1,0 +1,209 @@
+// The converters and the rails, worked by hand (the figures from a
+// calculator, not from this code).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "converter.h"
+#include "rails.h"
+#include "standard_cores.h"
+#include "transformer_design.h"
+#include "turns_plan.h"
+
+namespace {
+
+design_input supply(float power, float typed_cm2, float volts, converter_kind converter,
+                    const char* core = nullptr) {
+    design_input input;
+    input.answers = {power, typed_cm2, volts};
+    input.core = core != nullptr ? standard_core_figures(find_standard_core(core))
+                                 : typed_core(typed_cm2);
+    input.converter = converter;
+    return input;
+}
+
+TEST(Converter, InputRangesAndPrimaryVoltage) {
+    const struct {
+        converter_kind kind;
+        float primary_volts;  // U1
+        double lowest, nominal, highest;
+        std::uint32_t halves;
+        double high_line_ratio;
+    } cases[] = {
+        {converter_kind::half_bridge, 160.0F, 195.5, 230.0, 253.0, 1, 1.1},
+        {converter_kind::full_bridge, 320.0F, 195.5, 230.0, 253.0, 1, 1.1},
+        // (10.5 V - 0.2 V) x 0.9 and (21 V - 0.2 V) x 0.9, as floats.
+        {converter_kind::push_pull_12, 9.27000046F, 10.5, 12.0, 14.4, 2, 1.0},
+        {converter_kind::push_pull_24, 18.7199993F, 21.0, 24.0, 28.8, 2, 1.0},
+    };
+    for (const auto& c : cases) {
+        const converter_figures figures = describe_converter(c.kind);
+        EXPECT_EQ(c.primary_volts, figures.primary_volts);
+        EXPECT_EQ(c.lowest, figures.lowest_input_volts);
+        EXPECT_EQ(c.nominal, figures.nominal_input_volts);
+        EXPECT_EQ(c.highest, figures.highest_input_volts);
+        EXPECT_EQ(c.halves, figures.primary_halves);
+        EXPECT_NEAR(c.high_line_ratio, high_line_ratio(figures), 1e-12);
+    }
+    // The builder's switch drop and duty: (10.5 V - 0.5 V) x 0.8 = 8 V.
+    EXPECT_EQ(8.0F, describe_converter(converter_kind::push_pull_12, {0.5, 0.8}).primary_volts);
+}
+
+// A full bridge puts twice the voltage across its primary: twice the
+// counts, and whole turns from the same secondary at 320 V.
+TEST(Converter, FullBridgeTwiceTheTurns) {
+    const struct {
+        const char* why;
+        design_input input;
+        std::uint32_t half_bridge_primary, full_bridge_primary, secondary;
+    } cases[] = {
+        // 12 turns: 12 x 160 / 35 = 54.86 -> 55; 12 x 320 / 35 = 109.71 -> 110.
+        {"200 W, 35 V on ETD 34", supply(200, 0.971F, 35, converter_kind::half_bridge, "ETD34"),
+         55, 110, 12},
+        // 4 turns: 4 x 160 / 12 = 53.33 -> 53; 4 x 320 / 12 = 106.67 -> 107.
+        {"100 W, 12 V on 1 cm2", supply(100, 1.0F, 12, converter_kind::half_bridge), 53, 107, 4},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.why);
+        const transformer_design half = design_transformer(c.input);
+        c.input.converter = converter_kind::full_bridge;
+        const transformer_design full = design_transformer(c.input);
+        EXPECT_EQ(2.0F * half.design_point.primary_count, full.design_point.primary_count);
+        EXPECT_EQ(half.design_point.secondary_count, full.design_point.secondary_count);
+        EXPECT_EQ(c.half_bridge_primary, half.design_point.plan.primary_turns);
+        EXPECT_EQ(c.full_bridge_primary, full.design_point.plan.primary_turns);
+        EXPECT_EQ(c.secondary, full.design_point.plan.secondary_turns);
+        // The console's results are the calculator's, whatever the converter.
+        EXPECT_EQ(half.console.primary_turns, full.console.primary_turns);
+        // Half the current: d1 / sqrt 2.
+        EXPECT_NEAR(half.windings[0].diameter_mm / std::sqrt(2.0), full.windings[0].diameter_mm,
+                    1e-6);
+        EXPECT_NEAR(half.windings[0].current_a / 2.0, full.windings[0].current_a, 1e-12);
+    }
+}
+
+// 300 W for +40 V and -40 V from a 12 V battery, ETD 39 at 50 kHz:
+// U1 = 10.3 V x 0.9 = 9.27 V; the count 53 / 1.25 x 9.27 / 160 = 2.45655,
+// 3 turns a half; 3 x 40 / 9.27 = 12.945 -> 13 turns a half, 40.17 V.
+// While on the primary draws 300 / (0.9 x 9.27) = 35.958 A; each half for
+// 0.45 of the period: 24.122 A RMS, a wire of 0.65554 mm x sqrt(24.122 /
+// 2.0833) = 2.2306 mm, above 2 delta (0.591 mm): foil or strands.
+// B = 9.27 / (4 x 50 kHz x 3 x 124.979 mm2) = 0.12362 T, the same at 14.4 V.
+TEST(Converter, PushPullFromTwelveVolts) {
+    design_input input = supply(300, 1.25F, 40, converter_kind::push_pull_12, "ETD39");
+    input.arrangement = secondary_arrangement::symmetric;
+    const transformer_design design = design_transformer(input);
+    const operating_point& point = design.design_point;
+    EXPECT_NEAR(2.45655, point.primary_count, 1e-5);
+    ASSERT_TRUE(point.plan.planned);
+    EXPECT_EQ(3U, point.plan.primary_turns);
+    EXPECT_EQ(13U, point.plan.secondary_turns);
+    EXPECT_EQ(401700U, point.plan.voltage_digits);
+    EXPECT_EQ(-4, point.plan.voltage_exponent);
+    EXPECT_EQ(4, point.plan.difference_tenths);
+    EXPECT_EQ(2U, design.windings[0].copies);
+    EXPECT_NEAR(24.1216, design.windings[0].current_a, 1e-4);
+    EXPECT_NEAR(2.2306, design.windings[0].diameter_mm, 1e-4);
+    EXPECT_NEAR(3.75, design.windings[1].current_a, 1e-12);
+    EXPECT_TRUE(point.primary_foil);
+    EXPECT_NEAR(0.123621, point.flux_t, 1e-6);
+    EXPECT_NEAR(point.min_area_flux_t, point.high_line_flux_t, 1e-12);
+    // Both halves' copper counts in the heating and the build.
+    EXPECT_NEAR(2.0 * 24.1216 * 24.1216 * point.heat.primary_resistance_ohm,
+                point.heat.primary_dc_loss_w, 1e-3);
+    // The bridges' dead time plays no part: the PWM holds every rail at
+    // 10.3 V x 13 / 3 less a Schottky diode, 44.033 V (capacitor input).
+    const rail_voltages& rail = design.rails.outputs[0];
+    EXPECT_EQ(rails_problem::none, design.rails.problem);
+    EXPECT_TRUE(design.rails_copper_known);
+    EXPECT_LT(rail.full_load, 44.0333);
+    EXPECT_EQ(rail.full_load, rail.no_load);
+    EXPECT_EQ(rail.full_load, rail.high_line);
+}
+
+TEST(TurnsPlan, OnAPrimaryVoltageOtherThan160) {
+    const struct {
+        float primary_count, secondary_count, volts, primary_volts;
+        std::uint32_t primary, secondary, digits;
+        int exponent, tenths;
+    } cases[] = {
+        // The push-pull above, and its 15 V winding: 3 x 15 / 9.27 = 4.85 -> 5, 15.45 V.
+        {2.45655F, 10.6F, 40, 9.27000046F, 3, 13, 401700, -4, 4},
+        {2.45655F, 3.975F, 15, 9.27000046F, 3, 5, 154500, -4, 30},
+        // 320 V: 4 x 320 / 12 = 106.67 -> 107, 11.9626 V.
+        {106.0F, 3.975F, 12, 320.0F, 107, 4, 119626, -4, -3},
+    };
+    for (const auto& c : cases) {
+        const turns_plan plan = plan_turns(c.primary_count, c.secondary_count, c.volts, c.primary_volts);
+        ASSERT_TRUE(plan.planned);
+        EXPECT_EQ(c.primary, plan.primary_turns);
+        EXPECT_EQ(c.secondary, plan.secondary_turns);
+        EXPECT_EQ(c.digits, plan.voltage_digits);
+        EXPECT_EQ(c.exponent, plan.voltage_exponent);
+        EXPECT_EQ(c.tenths, plan.difference_tenths);
+    }
+    // Below 1 V the primary's voltage is refused.
+    EXPECT_FALSE(plan_turns(2.0F, 1.0F, 12, 0.5F).planned);
+}
+
+// 200 W for +35 V and -35 V on a half-bridge, 12 and 55 turns, Schottky
+// diodes, the typed area alone (no copper known), the bus's capacitor
+// 100 uF: with no load 325.269 V / 2 x 12 / 55 - 0.6 = 34.884 V, at 253 V
+// 38.432 V; at full load the bus's mean 295.153 V (valley^2 = 325.269^2 -
+// 222.22 x 0.8 / (100 uF x 50 Hz)): 31.598 V, at 195.5 V 239.340 V: 25.510 V.
+// Behind a choke with 1 us of dead time at 50 kHz, 0.9 of that: 31.336 V.
+TEST(Rails, HalfBridgeFollowsTheMains) {
+    design_input input = supply(200, 0.971F, 35, converter_kind::half_bridge);
+    input.arrangement = secondary_arrangement::symmetric;
+    transformer_design design = design_transformer(input);
+    ASSERT_EQ(12U, design.design_point.plan.secondary_turns);
+    ASSERT_EQ(55U, design.design_point.plan.primary_turns);
+    EXPECT_FALSE(design.rails_copper_known);
+    const rails_estimate& rails = design.rails;
+    ASSERT_EQ(rails_problem::none, rails.problem);
+    EXPECT_EQ(100.0, rails.bus_capacitance_uf);
+    EXPECT_NEAR(34.8839, rails.outputs[0].no_load, 1e-4);
+    EXPECT_NEAR(38.4323, rails.outputs[0].high_line, 1e-4);
+    EXPECT_NEAR(31.5985, rails.outputs[0].full_load, 1e-4);
+    EXPECT_NEAR(25.5098, rails.outputs[0].low_line, 1e-4);
+    EXPECT_NEAR(1.1, rails.outputs[0].high_line / rails.outputs[0].no_load, 0.011);
+
+    input.rails.filter = output_filter::choke;
+    design = design_transformer(input);
+    EXPECT_NEAR(0.9, design.rails.passed_share, 1e-12);
+    EXPECT_NEAR(31.3355, design.rails.outputs[0].no_load, 1e-4);
+}
+
+TEST(Rails, WhatStopsTheEstimate) {
+    design_input input = supply(200, 0.971F, 35, converter_kind::full_bridge);
+    // 2 uF for 222 W: the bus would fall to nothing between the peaks.
+    input.rails.bus_capacitance_uf = 2.0;
+    EXPECT_EQ(rails_problem::bus_collapses, design_transformer(input).rails.problem);
+    // 10 us of dead time at 50 kHz is the whole period.
+    input.rails = {};
+    input.rails.filter = output_filter::choke;
+    input.rails.dead_time_s = 10e-6;
+    EXPECT_EQ(rails_problem::dead_time_too_long, design_transformer(input).rails.problem);
+    // No plan, no rails.
+    input.rails = {};
+    input.answers.power = 0.0F;
+    EXPECT_EQ(rails_problem::unknown, design_transformer(input).rails.problem);
+}
+
+// With the core known, the copper takes its share at full load: the rail
+// there is below the same without it by the losses over the outputs.
+TEST(Rails, CopperDropAtFullLoad) {
+    design_input input = supply(200, 0.971F, 35, converter_kind::full_bridge, "ETD34");
+    const transformer_design design = design_transformer(input);
+    ASSERT_TRUE(design.rails_copper_known);
+    const heat_estimate& heat = design.design_point.heat;
+    const double share = heat.primary_copper_loss_w / 200.0 + heat.secondary_copper_loss_w / 200.0;
+    EXPECT_GT(share, 0.005);
+    const rails_estimate& rails = design.rails;
+    const double ratio = 12.0 / design.design_point.plan.primary_turns;
+    // A single winding's bridge: two diodes of 0.6 V.
+    EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2, rails.outputs[0].full_load, 1e-9);
+    EXPECT_NEAR(rails.bus_no_load_v * ratio - 1.2, rails.outputs[0].no_load, 1e-9);
+}
+
+}  // namespace
