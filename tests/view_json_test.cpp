@@ -48,7 +48,12 @@ const char* const ring_example_json =
     R"("secondary_current_2":{"problem":"none","used":true},)"
     R"("secondary_current_3":{"problem":"none","used":true},)"
     R"("secondary_current_4":{"problem":"none","used":true},)"
-    R"("secondary_current_5":{"problem":"none","used":true}},)"
+    R"("secondary_current_5":{"problem":"none","used":true},)"
+    // The converter's: the half-bridge uses only the bus's capacitor.
+    R"("switch_drop":{"problem":"none","used":false},)"
+    R"("largest_duty":{"problem":"none","used":false},)"
+    R"("bus_capacitance":{"problem":"none","used":true},)"
+    R"("dead_time":{"problem":"none","used":false}},)"
     R"("results":{)"
     R"("primary_wire_diameter":{"value":"0.378475","text":"0,378475","outside_range":false},)"
     R"("secondary_wire_diameter":{"value":"1.382","text":"1,382","outside_range":false},)"
@@ -62,7 +67,7 @@ const char* const ring_example_json =
     R"("strands":{"primary_wire_strands":null,)"
     R"("secondary_wire_strands":{"count":7,"value":"0.560","text":"0,560","awg_count":6,"awg":"23"}},)"
     R"("halves":null,"further":null,)"
-    R"("plan":{"primary_turns_wound":53,"secondary_turns_wound":4,)"
+    R"("plan":{"primary_turns_wound":53,"secondary_turns_wound":4,"primary_foil":false,)"
     R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6","further":[]},)"
     R"("flux_density":{"value":"0.117925","text":"0,118",)"
     R"("min_area":{"value":"0.150597","text":"0,151"},)"
@@ -114,7 +119,31 @@ const char* const ring_example_json =
     R"("core_min_area":null,"bobbin_area":null},)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
     R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
-    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,"core_advice":null})";
+    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,"core_advice":null,)"
+    // The half-bridge, its 160 V and the mains' range.
+    R"("converter":{"kind":"half_bridge","mains":true,"regulated":false,"primary_halves":1,)"
+    R"("primary_volts":{"value":"160","text":"160"},)"
+    R"("lowest_input":{"value":"195.5","text":"195,5"},)"
+    R"("nominal_input":{"value":"230","text":"230"},)"
+    R"("highest_input":{"value":"253","text":"253"},)"
+    R"("switch_drop":{"value":"0","text":"0"},"largest_duty":{"value":"100","text":"100"},)"
+    R"("primary_current":{"value":"0.694444","text":"0,694"},"primary_wire":null},)"
+    // 50 uF for 100 W: the bus at 230 V 325.269 V with no load, 295.153 V
+    // at full load (valley^2 = 325.269^2 - 111.11 x 0.8 / (50 uF x 50 Hz)),
+    // 239.340 V at 195.5 V. A bridge of Schottky diodes on 4 / 53 of half of
+    // it: 325.269 / 2 x 4 / 53 - 1.2 = 11.0743 V, at 253 V 12.3017 V; at full
+    // load less the copper's (0.310164 + 0.244926) / 100 of it, 9.87602 V.
+    R"("rails":{"copper_known":true,"filter":"capacitor","diode":"schottky",)"
+    R"("bus_capacitance":{"value":"50","text":"50"},"passed_share":{"value":"100","text":"100"},)"
+    R"("dead_time":{"value":"1","text":"1"},)"
+    R"("bus_no_load":{"value":"325.269","text":"325,3"},)"
+    R"("bus_full_load":{"value":"295.153","text":"295,2"},)"
+    R"("bus_low_line":{"value":"239.34","text":"239,3"},)"
+    R"("outputs":[{"number":1,"arrangement":"single",)"
+    R"("no_load":{"value":"11.0743","text":"11,1"},)"
+    R"("full_load":{"value":"9.87602","text":"9,9"},)"
+    R"("low_line":{"value":"7.78155","text":"7,8"},)"
+    R"("high_line":{"value":"12.3017","text":"12,3"}}]}})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
     char text[16384];
@@ -135,7 +164,7 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("flux_density":null,"heating":null,"core_mismatch":null,)"
             R"("standard_core":null,"core":null,"window_fill":null,)"
             R"("frequency":null,"voltage_aid":null,)"
-            R"("core_area_warning":null,"core_advice":null})"));
+            R"("core_area_warning":null,"core_advice":null,"converter":null,"rails":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float
@@ -204,7 +233,7 @@ TEST(ViewJson, CoreAdvice) {
                         R"("build":{"value":)"));
     EXPECT_NE(std::string::npos,
               json.find(R"("area":{"value":"1.24979","text":"1,24979"},"answer":"1,24979"},)"));
-    EXPECT_NE(std::string::npos, json.find(R"(],"largest":null}})"));
+    EXPECT_NE(std::string::npos, json.find(R"(],"largest":null},"converter":)"));
 
     input[page_field::power] = "100000";
     ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));

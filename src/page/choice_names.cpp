@@ -25,6 +25,14 @@ static_assert(std::size(insulation_names) == static_cast<std::size_t>(insulation
 constexpr const char* order_names[] = {"sandwich", "simple"};
 static_assert(std::size(order_names) == static_cast<std::size_t>(winding_order::simple) + 1,
               "a name for every order");
+constexpr const char* converter_names[] = {"half_bridge", "full_bridge", "push_pull_12",
+                                            "push_pull_24"};
+static_assert(std::size(converter_names) ==
+                  static_cast<std::size_t>(converter_kind::push_pull_24) + 1,
+              "a name for every converter");
+constexpr const char* filter_names[] = {"capacitor", "choke"};
+static_assert(std::size(filter_names) == static_cast<std::size_t>(output_filter::choke) + 1,
+              "a name for every filter");
 constexpr const char* step_names[] = {"primary", "primary_half", "secondary", "secondary_halves"};
 static_assert(std::size(step_names) == static_cast<std::size_t>(step_winding::secondary_halves) + 1,
               "a name for every step");
@@ -46,6 +54,10 @@ bool find_rectifier_diode(std::string_view name, rectifier_diode& diode) {
     return find_named(name, diode_names, diode);
 }
 
+const char* rectifier_diode_name(rectifier_diode diode) {
+    return diode_names[static_cast<int>(diode)];
+}
+
 bool find_wire_grade(std::string_view name, wire_grade& grade) {
     int index = 0;
     if (!find_named(name, grade_names, index)) {
@@ -61,6 +73,22 @@ bool find_insulation(std::string_view name, insulation_kind& insulation) {
 
 bool find_winding_order(std::string_view name, winding_order& order) {
     return find_named(name, order_names, order);
+}
+
+bool find_converter_kind(std::string_view name, converter_kind& kind) {
+    return find_named(name, converter_names, kind);
+}
+
+const char* converter_kind_name(converter_kind kind) {
+    return converter_names[static_cast<int>(kind)];
+}
+
+bool find_output_filter(std::string_view name, output_filter& filter) {
+    return find_named(name, filter_names, filter);
+}
+
+const char* output_filter_name(output_filter filter) {
+    return filter_names[static_cast<int>(filter)];
 }
 
 bool find_core_family(std::string_view name, core_family& family) {

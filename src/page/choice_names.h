@@ -1,14 +1,18 @@
 // The names of the design's choices in the page's form and links: the
 // secondary's arrangement ("single", "centre_tap", "symmetric"), the
 // rectifier's diodes ("schottky", "silicon"), the wire's grade ("1", "2"),
-// the insulation ("margins", "tiw", "none") and the winding order
-// ("sandwich", "simple"); the cores' families; and the names of a build's steps and verdict.
+// the insulation ("margins", "tiw", "none"), the winding order
+// ("sandwich", "simple"), the converter ("half_bridge", "full_bridge",
+// "push_pull_12", "push_pull_24") and the output's filter ("capacitor",
+// "choke"); the cores' families; and the names of a build's steps and verdict.
 #ifndef CHOICE_NAMES_H
 #define CHOICE_NAMES_H
 
 #include <string_view>
 
+#include "converter.h"
 #include "core_table.h"
+#include "rails.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
 #include "winding_build.h"
@@ -17,10 +21,16 @@ bool find_secondary_arrangement(std::string_view name, secondary_arrangement& ar
 const char* secondary_arrangement_name(secondary_arrangement arrangement);
 
 bool find_rectifier_diode(std::string_view name, rectifier_diode& diode);
+const char* rectifier_diode_name(rectifier_diode diode);
 
 bool find_wire_grade(std::string_view name, wire_grade& grade);
 bool find_insulation(std::string_view name, insulation_kind& insulation);
 bool find_winding_order(std::string_view name, winding_order& order);
+
+bool find_converter_kind(std::string_view name, converter_kind& kind);
+const char* converter_kind_name(converter_kind kind);
+bool find_output_filter(std::string_view name, output_filter& filter);
+const char* output_filter_name(output_filter filter);
 
 // A standard core's family by its name (core_family_name: "ETD", "T", ...).
 bool find_core_family(std::string_view name, core_family& family);

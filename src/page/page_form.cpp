@@ -62,6 +62,10 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_insulation(value, input.insulation);
     } else if (name == "winding_order") {
         find_winding_order(value, input.order);
+    } else if (name == "converter") {
+        find_converter_kind(value, input.converter);
+    } else if (name == "output_filter") {
+        find_output_filter(value, input.filter);
     } else if (name == "core_advice") {
         input.advice_open = value == "open";
     } else if (name == "core_advice_family") {

@@ -37,6 +37,10 @@ constexpr const char* field_names[] = {
     "secondary_current_3",
     "secondary_current_4",
     "secondary_current_5",
+    "switch_drop",
+    "largest_duty",
+    "bus_capacitance",
+    "dead_time",
 };
 static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
@@ -284,6 +288,7 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
     };
+    view.primary_foil = point.primary_foil;
     if (point.plan.planned) {
         view.planned = true;
         view.primary_turns_wound = point.plan.primary_turns;
@@ -616,6 +621,107 @@ void show_design(const transformer_design& design, const further_secondary* furt
     }
 }
 
+// A voltage for people in tenths ("38,4"), its six digits for data-value.
+shown_number show_volts(double volts, char decimal_mark) {
+    shown_number shown = show(static_cast<float>(volts), decimal_mark);
+    if (volts > 0.0 && volts < 1e5) {
+        shown.text = readable_number(
+            tenths_text(static_cast<int>(std::lround(volts * 10.0))).c_str(), decimal_mark);
+    }
+    return shown;
+}
+
+// The converter's own fields, each used only where it counts, checked into
+// the design's settings; empty keeps the default.
+void check_converter(const page_input& input, page_view& view, design_input& design) {
+    design.converter = input.converter;
+    design.rails.filter = input.filter;
+    design.rails.diode = input.diode;
+    const converter_figures figures = describe_converter(input.converter);
+    const auto optional = [&](page_field field, bool used, double least, double most,
+                              double& value, double scale) {
+        const std::size_t i = index_of(field);
+        view.used[i] = used;
+        if (!used) {
+            return;
+        }
+        float typed = 0.0F;
+        view.problems[i] = check_optional_field(input.fields[i], typed);
+        if (view.problems[i] != field_problem::none || typed == 0.0F) {
+            return;
+        }
+        if (typed < least || typed > most) {
+            view.problems[i] = field_problem::out_of_range;
+            return;
+        }
+        value = static_cast<double>(typed) * scale;
+    };
+    const bool push_pull = !figures.mains;
+    optional(page_field::switch_drop, push_pull, 0.0, most_switch_drop_v,
+             design.push_pull.switch_drop_v, 1.0);
+    optional(page_field::largest_duty, push_pull, 100.0 * least_duty, 100.0 * most_duty,
+             design.push_pull.largest_duty, 0.01);
+    optional(page_field::bus_capacitance, figures.mains, 0.0,
+             std::numeric_limits<float>::max(), design.rails.bus_capacitance_uf, 1.0);
+    optional(page_field::dead_time, !push_pull && input.filter == output_filter::choke, 0.0,
+             1e6 * most_dead_time_s, design.rails.dead_time_s, 1e-6);
+}
+
+// The converter the design is for, its primary's own wire, and the rails;
+// a problem with the rails is said at the field it comes from.
+void show_converter(const transformer_design& design, const design_input& input,
+                    char decimal_mark, page_view& view) {
+    const converter_figures& figures = design.converter;
+    converter_view& shown = view.converter;
+    shown.kind = figures.kind;
+    shown.mains = figures.mains;
+    shown.regulated = figures.regulated;
+    shown.primary_halves = figures.primary_halves;
+    shown.primary_volts = show(figures.primary_volts, decimal_mark);
+    shown.lowest_input = show(static_cast<float>(figures.lowest_input_volts), decimal_mark);
+    shown.nominal_input = show(static_cast<float>(figures.nominal_input_volts), decimal_mark);
+    shown.highest_input = show(static_cast<float>(figures.highest_input_volts), decimal_mark);
+    shown.switch_drop = show(static_cast<float>(figures.switch_drop_v), decimal_mark);
+    shown.largest_duty = show(static_cast<float>(100.0 * figures.largest_duty), decimal_mark);
+    const winding_wire& primary = design.windings[0];
+    shown.own_primary_wire = figures.kind != converter_kind::half_bridge;
+    shown.primary_wire_diameter = show_result(primary.diameter_mm, decimal_mark);
+    shown.primary_wire = show_wire(primary.wire, decimal_mark);
+    shown.primary_strands = show_strands(primary.strands, decimal_mark);
+    shown.primary_current = show_significant(primary.current_a, decimal_mark);
+
+    const rails_estimate& rails = design.rails;
+    if (rails.problem == rails_problem::bus_collapses) {
+        view.problems[index_of(page_field::bus_capacitance)] = field_problem::too_small;
+    } else if (rails.problem == rails_problem::dead_time_too_long) {
+        view.problems[index_of(page_field::dead_time)] = field_problem::out_of_range;
+    }
+    if (rails.problem != rails_problem::none) {
+        return;
+    }
+    rails_view& r = view.rails;
+    r.known = true;
+    r.copper_known = design.rails_copper_known;
+    r.filter = input.rails.filter;
+    r.diode = input.rails.diode;
+    r.bus_capacitance = show(static_cast<float>(rails.bus_capacitance_uf), decimal_mark);
+    r.passed_share = show_significant(100.0 * rails.passed_share, decimal_mark);
+    r.dead_time = show(static_cast<float>(input.rails.dead_time_s * 1e6), decimal_mark);
+    r.bus_no_load = show_volts(rails.bus_no_load_v, decimal_mark);
+    r.bus_full_load = show_volts(rails.bus_full_load_v, decimal_mark);
+    r.bus_low_line = show_volts(rails.bus_low_line_v, decimal_mark);
+    r.count = rails.count;
+    for (std::size_t k = 0; k < rails.count; ++k) {
+        rail_view& out = r.outputs[k];
+        out.number = k == 0 ? 1 : view.further[k - 1].number;
+        out.arrangement = k == 0 ? input.arrangement : input.further[k - 1].arrangement;
+        out.no_load = show_volts(rails.outputs[k].no_load, decimal_mark);
+        out.full_load = show_volts(rails.outputs[k].full_load, decimal_mark);
+        out.low_line = show_volts(rails.outputs[k].low_line, decimal_mark);
+        out.high_line = show_volts(rails.outputs[k].high_line, decimal_mark);
+    }
+}
+
 // A core the adviser tried, as the list shows it.
 advised_core_view show_trial(const core_trial& trial, char decimal_mark) {
     advised_core_view view;
@@ -722,6 +828,7 @@ page_view compute_view(const page_input& input) {
     design_in.grade = input.grade;
     design_in.insulation = input.insulation;
     design_in.order = input.order;
+    check_converter(input, view, design_in);
     if (input.advice_open) {
         view.advice = show_advice(input, view, design_in, frequency_khz, decimal_mark);
     }
@@ -735,6 +842,7 @@ page_view compute_view(const page_input& input) {
     // Show it.
     const transformer_design design = design_transformer(design_in);
     show_design(design, design_in.further, frequency_khz, decimal_mark, view);
+    show_converter(design, design_in, decimal_mark, view);
     if (design.further_too_much) {
         // Said at each further output's current: they take all of P.
         for (std::size_t k = 0; k < design_in.further_count; ++k) {

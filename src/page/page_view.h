@@ -82,8 +82,15 @@ enum class page_field {
     secondary_current_3,
     secondary_current_4,
     secondary_current_5,
+    // The converter's: a push-pull's switch drop (V) and largest duty (%),
+    // the mains' bus capacitor (uF), a bridge's dead time (us) behind a
+    // choke. Empty: the defaults (converter.h, rails.h).
+    switch_drop,
+    largest_duty,
+    bus_capacitance,
+    dead_time,
 };
-constexpr std::size_t page_field_count = 22;
+constexpr std::size_t page_field_count = 26;
 
 // The page numbers the further secondaries from 2: the first is the answers'.
 constexpr std::uint32_t first_further_number = 2;
@@ -119,6 +126,8 @@ struct page_input {
     // "secondary_arrangement_2" to "_5", in the page's order.
     secondary_arrangement further_arrangements[most_further_windings] = {};
     page_language language = page_language::polish;
+    converter_kind converter = converter_kind::half_bridge;  // "converter"
+    output_filter filter = output_filter::capacitor;         // "output_filter"
     // "Which core?" open ("core_advice=open"), and the family it is for
     // ("core_advice_family", a core_family_name; none or "all": every family).
     bool advice_open = false;
@@ -142,7 +151,7 @@ enum class field_problem {
     inner_not_below_outer,  // a ring's inner diameter, not below the outer
     hole_not_below_leg,     // a hole not below the diameter of its leg
     unknown_core,           // a standard core's name not in the table
-    out_of_range,           // a switching frequency outside 10 to 500 kHz
+    out_of_range,           // a frequency outside 10 to 500 kHz, a drop, duty or dead time outside its range
     more_than_power,        // further secondaries' outputs that take all of P
 };
 const char* field_problem_name(field_problem problem);
@@ -297,6 +306,58 @@ struct point_view {
     // With the core's room to wind known: the windings layer by layer.
     bool build_known = false;
     build_view build;
+
+    // A push-pull's primary half thicker than 2 delta: foil or many strands.
+    bool primary_foil = false;
+};
+
+// The converter the design is for, its primary's voltage U1 and its input's
+// range (converter.h).
+struct converter_view {
+    converter_kind kind = converter_kind::half_bridge;
+    bool mains = true;
+    bool regulated = false;
+    std::uint32_t primary_halves = 1;
+    shown_number primary_volts;  // U1, V
+    shown_number lowest_input;   // V
+    shown_number nominal_input;
+    shown_number highest_input;
+    shown_number switch_drop;    // V, the push-pull's
+    shown_number largest_duty;   // %, the push-pull's
+    // The primary's own wire (of a half) when it is not the console's d1:
+    // the converter's current at the calculator's current density.
+    bool own_primary_wire = false;
+    result_view primary_wire_diameter;
+    wire_view primary_wire;
+    strands_view primary_strands;
+    shown_number primary_current;  // A RMS, of one winding
+};
+
+// The rails (rails.h): each output's DC voltage with no load and at full
+// load over the input's range, in V with three significant digits... as
+// shown, four for the figures a builder rates parts by.
+struct rail_view {
+    std::uint32_t number = 1;  // the page's winding number: 1, 2..5
+    secondary_arrangement arrangement = secondary_arrangement::single;
+    shown_number no_load;
+    shown_number full_load;
+    shown_number low_line;
+    shown_number high_line;
+};
+
+struct rails_view {
+    bool known = false;
+    bool copper_known = false;  // the full-load figures include the copper's drop
+    output_filter filter = output_filter::capacitor;
+    rectifier_diode diode = rectifier_diode::schottky;
+    shown_number bus_capacitance;  // uF, as used
+    shown_number passed_share;     // %, of each half period behind a choke
+    shown_number dead_time;        // us, as used
+    shown_number bus_no_load;      // V
+    shown_number bus_full_load;
+    shown_number bus_low_line;
+    std::size_t count = 0;
+    rail_view outputs[1 + most_further_windings];
 };
 
 // A standard core the adviser tried (core_advice.h), as the list shows it:
@@ -438,6 +499,10 @@ struct page_view {
     readable_text core_area_converted_answer{};
 
     advice_view advice;
+
+    // With the answers: the converter they are for, and the rails.
+    converter_view converter;
+    rails_view rails;
 
     field_problem problem(page_field field) const {
         return problems[static_cast<std::size_t>(field)];

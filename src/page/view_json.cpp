@@ -401,6 +401,8 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         json.value(point.primary_turns_wound);
         json.key("secondary_turns_wound");
         json.value(point.secondary_turns_wound);
+        json.key("primary_foil");
+        json.value(point.primary_foil);
         json.member("wound_voltage", point.wound_voltage);
         json.member("difference", point.voltage_difference.c_str());
         json.key("further");
@@ -609,6 +611,79 @@ void write_advice(json_writer& json, const advice_view& advice) {
     json.end_object();
 }
 
+// The converter the results are for, and its primary's own wire.
+void write_converter(json_writer& json, const page_view& view) {
+    json.key("converter");
+    if (!view.answered) {
+        json.null();
+        return;
+    }
+    const converter_view& c = view.converter;
+    json.begin_object();
+    json.member("kind", converter_kind_name(c.kind));
+    json.key("mains");
+    json.value(c.mains);
+    json.key("regulated");
+    json.value(c.regulated);
+    json.key("primary_halves");
+    json.value(c.primary_halves);
+    json.member("primary_volts", c.primary_volts);
+    json.member("lowest_input", c.lowest_input);
+    json.member("nominal_input", c.nominal_input);
+    json.member("highest_input", c.highest_input);
+    json.member("switch_drop", c.switch_drop);
+    json.member("largest_duty", c.largest_duty);
+    json.member("primary_current", c.primary_current);
+    json.key("primary_wire");
+    if (c.own_primary_wire) {
+        json.begin_object();
+        write_result(json, "diameter", c.primary_wire_diameter);
+        write_wire(json, "standard", c.primary_wire);
+        write_strands(json, "strands", c.primary_strands);
+        json.end_object();
+    } else {
+        json.null();
+    }
+    json.end_object();
+}
+
+// The rails, one output a member of "outputs".
+void write_rails(json_writer& json, const page_view& view) {
+    json.key("rails");
+    const rails_view& r = view.rails;
+    if (!view.answered || !r.known) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.key("copper_known");
+    json.value(r.copper_known);
+    json.member("filter", output_filter_name(r.filter));
+    json.member("diode", rectifier_diode_name(r.diode));
+    json.member("bus_capacitance", r.bus_capacitance);
+    json.member("passed_share", r.passed_share);
+    json.member("dead_time", r.dead_time);
+    json.member("bus_no_load", r.bus_no_load);
+    json.member("bus_full_load", r.bus_full_load);
+    json.member("bus_low_line", r.bus_low_line);
+    json.key("outputs");
+    json.begin_array();
+    for (std::size_t k = 0; k < r.count; ++k) {
+        const rail_view& out = r.outputs[k];
+        json.begin_object();
+        json.key("number");
+        json.value(out.number);
+        json.member("arrangement", secondary_arrangement_name(out.arrangement));
+        json.member("no_load", out.no_load);
+        json.member("full_load", out.full_load);
+        json.member("low_line", out.low_line);
+        json.member("high_line", out.high_line);
+        json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+}
+
 }  // namespace
 
 std::size_t write_view_json(const page_view& view, char* out, std::size_t capacity) {
@@ -629,6 +704,8 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_frequency(json, view);
     write_aids(json, view);
     write_advice(json, view.advice);
+    write_converter(json, view);
+    write_rails(json, view);
     json.end_object();
     return json.finish();
 }
