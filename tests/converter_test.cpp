@@ -111,6 +111,15 @@ TEST(Converter, PushPullFromTwelveVolts) {
     // Both halves' copper counts in the heating and the build.
     EXPECT_NEAR(2.0 * 24.1216 * 24.1216 * point.heat.primary_resistance_ohm,
                 point.heat.primary_dc_loss_w, 1e-3);
+    // Both halves wound together, never split for the sandwich.
+    ASSERT_TRUE(point.build.known);
+    int halves_steps = 0;
+    for (std::size_t i = 0; i < point.build.step_count; ++i) {
+        const build_step& step = point.build.steps[i];
+        EXPECT_NE(step_winding::primary_half, step.winding);
+        halves_steps += step.kind == step_kind::winding && step.winding == step_winding::primary_halves;
+    }
+    EXPECT_EQ(1, halves_steps);
     // The bridges' dead time plays no part: the PWM holds every rail at
     // 10.3 V x 13 / 3 less a Schottky diode, 44.033 V (capacitor input).
     const rail_voltages& rail = design.rails.outputs[0];

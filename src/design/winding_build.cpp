@@ -131,7 +131,8 @@ winding_build build_windings(const build_input& input) {
     }
 
     // The steps in the order they are wound.
-    const bool sandwich = input.order == winding_order::sandwich && primary.turns >= 2;
+    const bool sandwich = input.order == winding_order::sandwich && primary.turns >= 2 &&
+                          !primary.bifilar_halves;
     build_step wound[2 + 1 + most_further_windings];
     double shares[2 + 1 + most_further_windings] = {};
     std::size_t winding_count = 0;
@@ -170,7 +171,10 @@ winding_build build_windings(const build_input& input) {
         add_winding(step_winding::primary_half, primary, primary.turns / 2, 0, 0.5);
         add_secondaries(true);
     } else {
-        add_winding(step_winding::primary, primary, primary.turns, 0, 1.0);
+        // One half of a centre-tapped primary conducts at a time: its
+        // ampere-turns are all of the primary's.
+        add_winding(primary.bifilar_halves ? step_winding::primary_halves : step_winding::primary,
+                    primary, primary.turns, 0, 1.0);
         add_secondaries(false);
     }
     for (std::size_t i = 0; i < winding_count; ++i) {
@@ -194,7 +198,8 @@ winding_build build_windings(const build_input& input) {
     double field = 0.0;
     for (std::size_t i = 0; i < winding_count && every_turn_fits; ++i) {
         build_step& step = wound[i];
-        const bool bifilar = step.winding == step_winding::secondary_halves;
+        const bool bifilar = step.winding == step_winding::secondary_halves ||
+                             step.winding == step_winding::primary_halves;
         const double band = step.outer_mm * step.strands * (bifilar ? 2.0 : 1.0);
         // The fullest layer's length: on a ring, the first.
         const double fullest_layer = room.layer_length(step.outer_mm);

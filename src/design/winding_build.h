@@ -67,7 +67,7 @@ struct build_winding {
     std::uint32_t turns = 0;      // of one half, for the bifilar halves
     int conductor_um = 0;         // the copper of one strand, or of the wire
     std::uint32_t strands = 0;    // side by side in one turn (a wire: 1)
-    bool bifilar_halves = false;  // a centre-tapped secondary's halves
+    bool bifilar_halves = false;  // a centre-tapped winding's halves
     double share = 1.0;           // a secondary's of the primary's ampere-turns
 };
 
@@ -92,7 +92,9 @@ struct build_input {
 };
 
 enum class step_kind { winding, tape };
-enum class step_winding { primary, primary_half, secondary, secondary_halves };
+// primary_halves: a push-pull's centre-tapped primary, both halves wound
+// together (bifilar), never split for the sandwich.
+enum class step_winding { primary, primary_half, secondary, secondary_halves, primary_halves };
 
 struct build_step {
     step_kind kind = step_kind::winding;

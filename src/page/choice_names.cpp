@@ -33,8 +33,9 @@ static_assert(std::size(converter_names) ==
 constexpr const char* filter_names[] = {"capacitor", "choke"};
 static_assert(std::size(filter_names) == static_cast<std::size_t>(output_filter::choke) + 1,
               "a name for every filter");
-constexpr const char* step_names[] = {"primary", "primary_half", "secondary", "secondary_halves"};
-static_assert(std::size(step_names) == static_cast<std::size_t>(step_winding::secondary_halves) + 1,
+constexpr const char* step_names[] = {"primary", "primary_half", "secondary", "secondary_halves",
+                                      "primary_halves"};
+static_assert(std::size(step_names) == static_cast<std::size_t>(step_winding::primary_halves) + 1,
               "a name for every step");
 constexpr const char* build_verdict_names[] = {"fits", "tight", "no"};
 static_assert(std::size(build_verdict_names) == static_cast<std::size_t>(build_verdict::no) + 1,

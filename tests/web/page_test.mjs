@@ -65,17 +65,18 @@ try {
     check(await page.$(`label[for=${id}]`), `${id} has a label`);
   }
 
-  // The keyboard alone: the switch, the three fields (the core's with
-  // "Which core?" and its picture), the secondary's arrangement, adding a winding, how it is
-  // wound, the voltage's and the frequency's aids, the link.
+  // The keyboard alone: the switch, the converter, the three fields (the
+  // core's with "Which core?" and its picture), the secondary's arrangement,
+  // adding a winding, how it is wound, the voltage's, the frequency's and
+  // the rails' aids, the link.
   const tabOrder = [];
-  for (let i = 0; i < 14; i += 1) {
+  for (let i = 0; i < 16; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "power", "core_area", "SUMMARY", "SUMMARY", "secondary_voltage", "secondary_arrangement",
-              "add_winding",
-              "insulation", "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
+  checkEqual(["language", "converter", "power", "core_area", "SUMMARY", "SUMMARY", "secondary_voltage",
+              "secondary_arrangement", "add_winding",
+              "insulation", "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {
@@ -1062,6 +1063,99 @@ try {
   advice = await adviceState();
   check(advice.cores.length === 0 && advice.status.startsWith("Enter the converter's power"),
         `no power: what to type (${advice.status})`);
+
+  // Your converter: a link chooses it; the console's four results stay the
+  // calculator's, the turns to wind are the converter's, and #rails says
+  // what each output will be.
+  async function converterState() {
+    return page.evaluate(() => {
+      const at = (id) => document.getElementById(id);
+      return {
+        converter: at("converter").value, summary: at("converter_summary").textContent,
+        consoleNote: at("console_note").hidden ? null : at("console_note").textContent,
+        primaryTurns: at("primary_turns").getAttribute("data-value"),
+        primaryWound: at("primary_turns_wound").getAttribute("data-value"),
+        primaryHalves: at("primary_turns_wound").getAttribute("data-halves"),
+        primaryText: at("primary_turns_wound").textContent,
+        secondaryWound: at("secondary_turns_wound").getAttribute("data-value"),
+        wire: at("primary_converter_wire").hidden ? null : at("primary_converter_wire").getAttribute("data-value"),
+        notes: [...at("converter_notes").querySelectorAll("li")].map((li) => li.textContent),
+        rails: [...at("rails").querySelectorAll("li")].map((li) => ({
+          noLoad: Number(li.dataset.noLoad), fullLoad: Number(li.dataset.fullLoad),
+          lowLine: Number(li.dataset.lowLine), highLine: Number(li.dataset.highLine), text: li.textContent })),
+        railsShown: !at("rails_results").hidden,
+        fields: ["switch_drop", "largest_duty", "bus_capacitance", "dead_time"]
+          .filter((id) => !at(`${id}_field`).hidden),
+      };
+    });
+  }
+  // 300 W for ±40 V from a 12 V battery on ETD 39: 2 × 3 turns with a
+  // centre tap (9.27 V: 3 × 40 / 9.27 = 12.9 -> 13 a half), each half
+  // 2.2306 mm; the console's 42.4 stays.
+  await openLink("#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40" +
+                 "&secondary_arrangement=symmetric&core_shape=standard&standard_core=ETD39");
+  let converter = await converterState();
+  checkEqual("push_pull_12", converter.converter, "a link chooses the push-pull");
+  checkEqual("42.4", converter.primaryTurns, "the push-pull: the console's count stays");
+  checkEqual("3 2 13", [converter.primaryWound, converter.primaryHalves, converter.secondaryWound].join(" "),
+             "the push-pull: 2 × 3 and 13 turns");
+  check(converter.primaryText.startsWith(`nawiń 2${nbsp}×${nbsp}3`), `the push-pull's primary text (${converter.primaryText})`);
+  check(converter.consoleNote && converter.summary.includes(`9,27${nbsp}V`), `the push-pull: U1 and the note (${converter.summary})`);
+  checkEqual("2.2306", converter.wire, "the push-pull: each half's wire");
+  check(converter.notes.length === 2 && converter.notes[1].includes("taśmą miedzianą"),
+        `the push-pull: flux walking and foil (${converter.notes.join(" | ")})`);
+  checkEqual("switch_drop largest_duty", converter.fields.join(" "), "the push-pull's own fields");
+  const regulated = converter.rails[0];
+  check(converter.railsShown && regulated.noLoad === regulated.fullLoad && regulated.highLine === regulated.lowLine &&
+        regulated.fullLoad > 43 && regulated.fullLoad < 44.04, `the push-pull holds its rails (${regulated.text})`);
+  checkEqual(0, (await axeViolations()).length, "axe: the push-pull");
+  // A duty typed goes into the link and changes the turns' voltage.
+  await page.click("#rails_help summary");
+  await typeInto("largest_duty", "80");
+  check((await page.evaluate(() => location.hash)).includes("largest_duty=80"),
+        "the duty in the link");
+  converter = await converterState();
+  check(converter.summary.includes(`8,24${nbsp}V`), `10,3 V × 0,8 = 8,24 V (${converter.summary})`);
+  await typeInto("largest_duty", "99");
+  checkEqual("out_of_range", await page.$eval("#largest_duty_field", (e) => e.classList.contains("invalid") ? "out_of_range" : "none"),
+             "a duty of 99 % is refused");
+
+  // A full bridge: 320 V, twice the turns (12 × 320 / 35 = 109.7 -> 110),
+  // in English; its blocking capacitor said.
+  await openLink("#converter=full_bridge&power=200&core_area=0%2C971&secondary_voltage=35" +
+                 "&core_shape=standard&standard_core=ETD34&lang=en");
+  converter = await converterState();
+  checkEqual("110 12", `${converter.primaryWound} ${converter.secondaryWound}`, "the full bridge: 110 and 12 turns");
+  check(converter.notes.length === 1 && converter.notes[0].includes("film capacitor"), "the full bridge's capacitor");
+  check(converter.summary.includes(`320${nbsp}V across the primary`), `the full bridge's summary (${converter.summary})`);
+
+  // The half-bridge on the mains: rails follow it, +10 % at 253 V.
+  await openLink("#power=200&core_area=0%2C971&secondary_voltage=35&secondary_arrangement=symmetric");
+  converter = await converterState();
+  const rail = converter.rails[0];
+  check(converter.consoleNote === null && Math.abs(rail.highLine / rail.noLoad / 1.1 - 1) < 0.01 &&
+        Math.abs(rail.noLoad - 34.8839) < 1e-3, `the half-bridge's rails (${rail.text})`);
+  checkEqual("bus_capacitance", converter.fields.join(" "), "the half-bridge's own fields");
+  await page.select("#output_filter", "choke");
+  converter = await converterState();
+  checkEqual("bus_capacitance dead_time", converter.fields.join(" "), "behind a choke: the dead time");
+  check(Math.abs(converter.rails[0].noLoad - 31.3355) < 1e-3, `behind a choke, 0.9 of it (${converter.rails[0].text})`);
+  await page.click("#rails_help summary");
+  await typeInto("bus_capacitance", "2");
+  check(await page.$eval("#bus_capacitance_field", (e) => e.classList.contains("invalid")) &&
+        await page.$eval("#rails_results", (e) => e.hidden), "2 µF for 200 W: too small, no rails");
+  // On paper the push-pull is named and its sheet stays one page.
+  await openLink("#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40" +
+                 "&secondary_arrangement=symmetric&core_shape=standard&standard_core=ETD39");
+  const pushPullPdf = screenshotPath.replace(/\.png$/, "-push-pull.pdf");
+  writeFileSync(pushPullPdf, await page.pdf({ format: "A4" }));
+  try {
+    const sheet = execFileSync("pdftotext", ["-layout", pushPullPdf, "-"], { encoding: "utf8" });
+    checkEqual(1, sheet.split("\f").filter((text) => text.trim() !== "").length, "the push-pull on paper: pages");
+    check(sheet.replace(/\s+/g, " ").includes("przetwornica przeciwsobna"), "the push-pull on paper: named");
+  } catch (error) {
+    console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
+  }
 
   // On paper: one A4 page, in both languages, with and without a frequency.
   for (const [extra, holds] of [["&switching_frequency=70&lang=en", "At 70 kHz the other windings"],

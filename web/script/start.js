@@ -28,6 +28,8 @@ function update() {
   showFrequency(view);
   showBench(view);
   showResults(view, shown.has("answers"));
+  showConverter(view);
+  showRails(view);
   showFurther(view);
   showAdvice(view.core_advice, view.standard_core);
 }
