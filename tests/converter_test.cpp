@@ -1,10 +1,11 @@
 // The converters and the rails, worked by hand (the figures from a
 // calculator, not from this code).
+#include "converter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "converter.h"
 #include "rails.h"
 #include "standard_cores.h"
 #include "transformer_design.h"
@@ -16,8 +17,8 @@ design_input supply(float power, float typed_cm2, float volts, converter_kind co
                     const char* core = nullptr) {
     design_input input;
     input.answers = {power, typed_cm2, volts};
-    input.core = core != nullptr ? standard_core_figures(find_standard_core(core))
-                                 : typed_core(typed_cm2);
+    input.core =
+        core != nullptr ? standard_core_figures(find_standard_core(core)) : typed_core(typed_cm2);
     input.converter = converter;
     return input;
 }
@@ -58,8 +59,8 @@ TEST(Converter, FullBridgeTwiceTheTurns) {
         std::uint32_t half_bridge_primary, full_bridge_primary, secondary;
     } cases[] = {
         // 12 turns: 12 x 160 / 35 = 54.86 -> 55; 12 x 320 / 35 = 109.71 -> 110.
-        {"200 W, 35 V on ETD 34", supply(200, 0.971F, 35, converter_kind::half_bridge, "ETD34"),
-         55, 110, 12},
+        {"200 W, 35 V on ETD 34", supply(200, 0.971F, 35, converter_kind::half_bridge, "ETD34"), 55,
+         110, 12},
         // 4 turns: 4 x 160 / 12 = 53.33 -> 53; 4 x 320 / 12 = 106.67 -> 107.
         {"100 W, 12 V on 1 cm2", supply(100, 1.0F, 12, converter_kind::half_bridge), 53, 107, 4},
     };
@@ -117,7 +118,8 @@ TEST(Converter, PushPullFromTwelveVolts) {
     for (std::size_t i = 0; i < point.build.step_count; ++i) {
         const build_step& step = point.build.steps[i];
         EXPECT_NE(step_winding::primary_half, step.winding);
-        halves_steps += step.kind == step_kind::winding && step.winding == step_winding::primary_halves;
+        halves_steps +=
+            step.kind == step_kind::winding && step.winding == step_winding::primary_halves;
     }
     EXPECT_EQ(1, halves_steps);
     // The bridges' dead time plays no part: the PWM holds every rail at
@@ -143,7 +145,8 @@ TEST(TurnsPlan, OnAPrimaryVoltageOtherThan160) {
         {106.0F, 3.975F, 12, 320.0F, 107, 4, 119626, -4, -3},
     };
     for (const auto& c : cases) {
-        const turns_plan plan = plan_turns(c.primary_count, c.secondary_count, c.volts, c.primary_volts);
+        const turns_plan plan =
+            plan_turns(c.primary_count, c.secondary_count, c.volts, c.primary_volts);
         ASSERT_TRUE(plan.planned);
         EXPECT_EQ(c.primary, plan.primary_turns);
         EXPECT_EQ(c.secondary, plan.secondary_turns);
@@ -211,7 +214,8 @@ TEST(Rails, CopperDropAtFullLoad) {
     const rails_estimate& rails = design.rails;
     const double ratio = 12.0 / design.design_point.plan.primary_turns;
     // A single winding's bridge: two diodes of 0.6 V.
-    EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2, rails.outputs[0].full_load, 1e-9);
+    EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2, rails.outputs[0].full_load,
+                1e-9);
     EXPECT_NEAR(rails.bus_no_load_v * ratio - 1.2, rails.outputs[0].no_load, 1e-9);
 }
 

@@ -63,6 +63,7 @@ double high_line_ratio(const converter_figures& converter) {
 }
 
 double primary_current_a(const converter_figures& converter, double power_w) {
-    const double on = power_w / (converter.efficiency * static_cast<double>(converter.primary_volts));
+    const double on =
+        power_w / (converter.efficiency * static_cast<double>(converter.primary_volts));
     return converter.primary_halves == 2 ? on * std::sqrt(converter.largest_duty / 2.0) : on;
 }

@@ -54,10 +54,10 @@ constexpr double most_duty = 0.98;
 
 struct converter_figures {
     converter_kind kind = converter_kind::half_bridge;
-    bool mains = true;               // else a battery
-    bool regulated = false;          // by PWM: the push-pull
+    bool mains = true;                 // else a battery
+    bool regulated = false;            // by PWM: the push-pull
     std::uint32_t primary_halves = 1;  // 2: a centre-tapped primary, 2 x N1
-    float primary_volts = 0.0F;      // U1
+    float primary_volts = 0.0F;        // U1
     double nominal_input_volts = 0.0;  // the mains, RMS; the battery's
     double lowest_input_volts = 0.0;
     double highest_input_volts = 0.0;

@@ -63,9 +63,9 @@ constexpr double most_dead_time_s = 10e-6;
 
 // One output, as the estimate needs it.
 struct rail_output {
-    double turns_ratio = 0.0;     // Nk / N1, whole turns (N1 of one half)
-    std::uint32_t diodes = 1;     // in the current's path
-    double copper_share = 0.0;    // of the voltage lost in copper at full load
+    double turns_ratio = 0.0;   // Nk / N1, whole turns (N1 of one half)
+    std::uint32_t diodes = 1;   // in the current's path
+    double copper_share = 0.0;  // of the voltage lost in copper at full load
 };
 
 // In V.
@@ -78,9 +78,9 @@ struct rail_voltages {
 
 enum class rails_problem {
     none,
-    bus_collapses,    // C too small: the valley at or below zero
+    bus_collapses,       // C too small: the valley at or below zero
     dead_time_too_long,  // 2 t_d f not below 1
-    unknown,          // an output or the power not usable
+    unknown,             // an output or the power not usable
 };
 
 struct rails_estimate {

@@ -159,7 +159,8 @@ operating_point operate(const transformer_design& design, const design_input& in
 // The rails of the point the plan is for, each output's copper loss from
 // its heating when known.
 void estimate_rails_of(transformer_design& design, const design_input& input) {
-    const operating_point& point = design.at_frequency ? design.frequency_point : design.design_point;
+    const operating_point& point =
+        design.at_frequency ? design.frequency_point : design.design_point;
     if (!point.plan.planned) {
         return;
     }
@@ -174,7 +175,8 @@ void estimate_rails_of(transformer_design& design, const design_input& input) {
         const std::size_t i = k + 1;
         const secondary_arrangement arrangement =
             k == 0 ? input.arrangement : input.further[k - 1].arrangement;
-        const double output_w = k == 0 ? design.first_output_w : further_output_w(input.further[k - 1]);
+        const double output_w =
+            k == 0 ? design.first_output_w : further_output_w(input.further[k - 1]);
         const double own_loss = !heat.copper_known ? 0.0
                                 : k == 0           ? heat.secondary_copper_loss_w
                                                    : heat.further_copper_loss_w[k - 1];
@@ -182,7 +184,8 @@ void estimate_rails_of(transformer_design& design, const design_input& input) {
         outputs[k].diodes = diodes_in_path(arrangement);
         outputs[k].copper_share = primary_share + own_loss / output_w;
     }
-    design.rails = estimate_rails(design.converter, input.rails, power, point.frequency_hz, outputs, count);
+    design.rails =
+        estimate_rails(design.converter, input.rails, power, point.frequency_hz, outputs, count);
 }
 
 }  // namespace
@@ -206,7 +209,8 @@ transformer_design design_transformer(const design_input& input) {
     primary.copies = design.converter.primary_halves;
     primary.current_a = primary_current_a(design.converter, power);
     const bool half_bridge = design.converter.kind == converter_kind::half_bridge;
-    const double half_bridge_current = primary_current_a(describe_converter(converter_kind::half_bridge), power);
+    const double half_bridge_current =
+        primary_current_a(describe_converter(converter_kind::half_bridge), power);
     primary.diameter_mm =
         half_bridge ? design.console.primary_wire_diameter
                     : static_cast<float>(static_cast<double>(design.console.primary_wire_diameter) *
@@ -265,9 +269,9 @@ transformer_design design_transformer(const design_input& input) {
                     : static_cast<float>(static_cast<double>(design.console.primary_turns) *
                                          static_cast<double>(design.converter.primary_volts) /
                                          static_cast<double>(primary_volts));
-    design.design_point = operate(design, input, design_frequency_hz, design_flux_density_t,
-                                  design_primary_count, design.console.secondary_turns,
-                                  answers.secondary_voltage, 0);
+    design.design_point =
+        operate(design, input, design_frequency_hz, design_flux_density_t, design_primary_count,
+                design.console.secondary_turns, answers.secondary_voltage, 0);
     if (usable(input.frequency_hz)) {
         const frequency_counts counts =
             counts_at(input.frequency_hz, static_cast<double>(design.converter.primary_volts),
@@ -287,9 +291,9 @@ transformer_design design_transformer(const design_input& input) {
         for (std::size_t i = 2; i < design.winding_count; ++i) {
             further[i - 2] = {design.windings[i].wire, design.windings[i].copies};
         }
-        design.fill = fill_window(design.design_point.plan, primary.wire, secondary.wire,
-                                  secondary.copies, static_cast<float>(area), further,
-                                  primary.copies);
+        design.fill =
+            fill_window(design.design_point.plan, primary.wire, secondary.wire, secondary.copies,
+                        static_cast<float>(area), further, primary.copies);
     }
     estimate_rails_of(design, input);
     return design;

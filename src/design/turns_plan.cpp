@@ -204,10 +204,10 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     if (secondary_voltage <= primary_voltage) {
         secondary = printed_ceiling(secondary_printed, most_turns);
         // secondary x U1 / U = m1 secondary x 2^(e1 - e) / m
-        primary = nearest(divide(primary_binary.significand * secondary,
-                                 primary_binary.exponent - volts.exponent, volts.significand,
-                                 most_turns),
-                          most_turns);
+        primary =
+            nearest(divide(primary_binary.significand * secondary,
+                           primary_binary.exponent - volts.exponent, volts.significand, most_turns),
+                    most_turns);
         if (secondary == 0 || primary == 0) {
             return {};
         }
@@ -246,7 +246,8 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
     printed_number primary_printed;
     printed_number secondary_printed;
     if (further_count > most_further_windings || !read_printed(primary_turns, primary_printed) ||
-        !read_printed(secondary_turns, secondary_printed) || !usable_primary_volts(primary_voltage)) {
+        !read_printed(secondary_turns, secondary_printed) ||
+        !usable_primary_volts(primary_voltage)) {
         return {};
     }
     const double u1 = primary_voltage;
@@ -283,8 +284,7 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
             turns[k] = nearest_not_below(primary, u, u1);
             within = turns[k] != 0;
             const double product = u * static_cast<double>(primary);
-            const double error =
-                std::fabs(u1 * static_cast<double>(turns[k]) - product) / product;
+            const double error = std::fabs(u1 * static_cast<double>(turns[k]) - product) / product;
             worst = error > worst ? error : worst;
         }
         if (within && (best_primary == 0 || worst < best_worst * (1.0 - equal_share))) {
@@ -304,8 +304,8 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
     plan.primary_turns = static_cast<std::uint32_t>(best_primary);
     plan.further_count = further_count;
     for (std::size_t k = 0; k < count; ++k) {
-        const further_turns voltage =
-            describe_voltage(best_primary, best_turns[k], unpack(volts[k]), unpack(primary_voltage));
+        const further_turns voltage = describe_voltage(best_primary, best_turns[k],
+                                                       unpack(volts[k]), unpack(primary_voltage));
         if (voltage.turns == 0) {
             return {};
         }

@@ -131,8 +131,8 @@ winding_build build_windings(const build_input& input) {
     }
 
     // The steps in the order they are wound.
-    const bool sandwich = input.order == winding_order::sandwich && primary.turns >= 2 &&
-                          !primary.bifilar_halves;
+    const bool sandwich =
+        input.order == winding_order::sandwich && primary.turns >= 2 && !primary.bifilar_halves;
     build_step wound[2 + 1 + most_further_windings];
     double shares[2 + 1 + most_further_windings] = {};
     std::size_t winding_count = 0;

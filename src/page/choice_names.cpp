@@ -26,7 +26,7 @@ constexpr const char* order_names[] = {"sandwich", "simple"};
 static_assert(std::size(order_names) == static_cast<std::size_t>(winding_order::simple) + 1,
               "a name for every order");
 constexpr const char* converter_names[] = {"half_bridge", "full_bridge", "push_pull_12",
-                                            "push_pull_24"};
+                                           "push_pull_24"};
 static_assert(std::size(converter_names) ==
                   static_cast<std::size_t>(converter_kind::push_pull_24) + 1,
               "a name for every converter");

@@ -638,8 +638,8 @@ void check_converter(const page_input& input, page_view& view, design_input& des
     design.rails.filter = input.filter;
     design.rails.diode = input.diode;
     const converter_figures figures = describe_converter(input.converter);
-    const auto optional = [&](page_field field, bool used, double least, double most,
-                              double& value, double scale) {
+    const auto optional = [&](page_field field, bool used, double least, double most, double& value,
+                              double scale) {
         const std::size_t i = index_of(field);
         view.used[i] = used;
         if (!used) {
@@ -661,16 +661,16 @@ void check_converter(const page_input& input, page_view& view, design_input& des
              design.push_pull.switch_drop_v, 1.0);
     optional(page_field::largest_duty, push_pull, 100.0 * least_duty, 100.0 * most_duty,
              design.push_pull.largest_duty, 0.01);
-    optional(page_field::bus_capacitance, figures.mains, 0.0,
-             std::numeric_limits<float>::max(), design.rails.bus_capacitance_uf, 1.0);
+    optional(page_field::bus_capacitance, figures.mains, 0.0, std::numeric_limits<float>::max(),
+             design.rails.bus_capacitance_uf, 1.0);
     optional(page_field::dead_time, !push_pull && input.filter == output_filter::choke, 0.0,
              1e6 * most_dead_time_s, design.rails.dead_time_s, 1e-6);
 }
 
 // The converter the design is for, its primary's own wire, and the rails;
 // a problem with the rails is said at the field it comes from.
-void show_converter(const transformer_design& design, const design_input& input,
-                    char decimal_mark, page_view& view) {
+void show_converter(const transformer_design& design, const design_input& input, char decimal_mark,
+                    page_view& view) {
     const converter_figures& figures = design.converter;
     converter_view& shown = view.converter;
     shown.kind = figures.kind;

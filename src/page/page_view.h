@@ -151,8 +151,8 @@ enum class field_problem {
     inner_not_below_outer,  // a ring's inner diameter, not below the outer
     hole_not_below_leg,     // a hole not below the diameter of its leg
     unknown_core,           // a standard core's name not in the table
-    out_of_range,           // a frequency outside 10 to 500 kHz, a drop, duty or dead time outside its range
-    more_than_power,        // further secondaries' outputs that take all of P
+    out_of_range,  // a frequency outside 10 to 500 kHz, a drop, duty or dead time outside its range
+    more_than_power,  // further secondaries' outputs that take all of P
 };
 const char* field_problem_name(field_problem problem);
 
@@ -322,8 +322,8 @@ struct converter_view {
     shown_number lowest_input;   // V
     shown_number nominal_input;
     shown_number highest_input;
-    shown_number switch_drop;    // V, the push-pull's
-    shown_number largest_duty;   // %, the push-pull's
+    shown_number switch_drop;   // V, the push-pull's
+    shown_number largest_duty;  // %, the push-pull's
     // The primary's own wire (of a half) when it is not the console's d1:
     // the converter's current at the calculator's current density.
     bool own_primary_wire = false;
