@@ -27,4 +27,6 @@ float winding_voltage(float dc_output_volts, secondary_arrangement arrangement,
     return volts > 0.0F && std::isfinite(volts) ? volts : 0.0F;
 }
 
-double forward_drop_v(rectifier_diode diode) { return kinds[static_cast<int>(diode)].forward_volts; }
+double forward_drop_v(rectifier_diode diode) {
+    return kinds[static_cast<int>(diode)].forward_volts;
+}
