@@ -118,8 +118,9 @@ TEST(Converter, PushPullFromTwelveVolts) {
     for (std::size_t i = 0; i < point.build.step_count; ++i) {
         const build_step& step = point.build.steps[i];
         EXPECT_NE(step_winding::primary_half, step.winding);
-        halves_steps +=
-            step.kind == step_kind::winding && step.winding == step_winding::primary_halves;
+        if (step.kind == step_kind::winding && step.winding == step_winding::primary_halves) {
+            ++halves_steps;
+        }
     }
     EXPECT_EQ(1, halves_steps);
     // The bridges' dead time plays no part: the PWM holds every rail at
