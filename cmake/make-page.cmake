@@ -80,6 +80,33 @@ endfunction()
 
 file(READ ${WEB_DIR}/texts.pl.json texts_pl)
 file(READ ${WEB_DIR}/texts.en.json texts_en)
+
+# Polish typesetting: no line ends in a one-letter word (a, i, o, u, w, z),
+# and a number stays with its unit, "np." and "IEC" with what follows, and
+# a number's groups of three digits together. The texts are written with
+# plain spaces; the ties go in here, each rule until nothing changes (a
+# match uses up the space that the next one starts from: "z i w").
+string(JSON nbsp GET "[\"\\u00a0\"]" 0)
+set(units "V|A|W|kW|mm|mm²|mm³|cm|cm²|cm³|m|kHz|Hz|K|K/W|T|mT|µF|µs|ms|s|%|zw\\.|°C|Ω|mΩ|A/mm²|razy|raza")
+# Each rule as a pattern and its replacement, the tie between its groups.
+set(ties
+  "(^|[ \t(\"]|„|${nbsp})([aiouwzAIOUWZ]) " "\\1\\2${nbsp}"
+  "([0-9}]) (${units})([^A-Za-z0-9ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|$)" "\\1${nbsp}\\2\\3"
+  "(^|[^A-Za-z])(np\\.|ok\\.|wg|nr) ([^ ])" "\\1\\2${nbsp}\\3"
+  "(^|[^A-Za-z])(IEC|ISO|EN|AWG) ([0-9])" "\\1\\2${nbsp}\\3"
+  "([0-9]) ([0-9][0-9][0-9])([^0-9]|$)" "\\1${nbsp}\\2\\3")
+list(LENGTH ties count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET ties ${i} pattern)
+  list(GET ties ${j} replacement)
+  set(before "")
+  while(NOT before STREQUAL texts_pl)
+    set(before "${texts_pl}")
+    string(REGEX REPLACE "${pattern}" "${replacement}" texts_pl "${texts_pl}")
+  endwhile()
+endforeach()
 # Both languages have the same texts.
 foreach(pair "pl;en" "en;pl")
   list(GET pair 0 one)
@@ -167,7 +194,7 @@ file(READ ${WEB_DIR}/page.css style)
 # The script's files, in this order: the start-up comes last, once every
 # function it calls is defined.
 set(script "\"use strict\";\n(() => {\n")
-foreach(name bridge fields results core_aid core_advice voltage_aid frequency converter bench windings link start)
+foreach(name bridge fields results core_aid core_advice voltage_aid frequency converter bench windings plan link start)
   file(READ ${WEB_DIR}/script/${name}.js part)
   string(APPEND script "${part}\n")
 endforeach()

@@ -133,8 +133,8 @@ try {
     }));
   }
   const workedPlan = (language) => JSON.stringify([
-    [language === "pl" ? `nawiń 13${nbsp}zw.` : "wind 13 turns", { value: "13" }],
-    [language === "pl" ? `nawiń 1${nbsp}zw.` : "wind 1 turn", { value: "1" }],
+    [language === "pl" ? `w${nbsp}pełnych zwojach: 13${nbsp}zw.` : "whole turns: 13", { value: "13" }],
+    [language === "pl" ? `w${nbsp}pełnych zwojach: 1${nbsp}zw.` : "whole turns: 1", { value: "1" }],
     [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
      { value: "12.3077" }],
     [null, {}],
@@ -145,9 +145,25 @@ try {
   ]);
   checkEqual(workedPlan("pl"), JSON.stringify(await planState()),
              "worked example: whole turns, their voltage and the secondary's strands");
+  // The plan to wind leads: each winding's whole turns and wire, and the
+  // checks there are without a core.
+  async function windingPlan() {
+    return page.evaluate(() => ({
+      heading: document.getElementById("plan_heading").textContent,
+      windings: [...document.querySelectorAll("#plan_windings li")].map((li) => [li.textContent, { ...li.dataset }]),
+      checks: [...document.querySelectorAll("#plan_checks li")].map((li) => li.dataset.check),
+    }));
+  }
+  checkEqual(JSON.stringify({
+    heading: `Co nawinąć: półmostek z${nbsp}sieci 230${nbsp}V, 50${nbsp}kHz`,
+    windings: [[`Uzwojenie pierwotne: nawiń 13${nbsp}zw., drut 0,400${nbsp}mm.`,
+                { winding: "primary", number: "0", turns: "13", wireMm: "0.400", strands: "1" }],
+               [`Uzwojenie wtórne: nawiń 1${nbsp}zw., drut 1,400${nbsp}mm, napięcie 12,3077${nbsp}V (+2,6${nbsp}%).`,
+                { winding: "secondary", number: "1", turns: "1", wireMm: "1.400", strands: "1" }]],
+    checks: ["flux", "core"] }), JSON.stringify(await windingPlan()), "worked example: the plan to wind");
   await typeInto("core_area", "0,971");
   const plan971 = (await planState()).slice(0, 3);
-  checkEqual(JSON.stringify([[`nawiń 67${nbsp}zw.`, { value: "67" }], [`nawiń 5${nbsp}zw.`, { value: "5" }],
+  checkEqual(JSON.stringify([[`w${nbsp}pełnych zwojach: 67${nbsp}zw.`, { value: "67" }], [`w${nbsp}pełnych zwojach: 5${nbsp}zw.`, { value: "5" }],
                              [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
              JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
   await typeInto("core_area", "10");
@@ -157,7 +173,7 @@ try {
              "the address changes without history entries");
   await page.click("#copy_link");
   await page.waitForFunction(() => document.getElementById("share_status").textContent !== "");
-  checkEqual("Skopiowano link z wpisanymi wartościami.", await page.$eval("#share_status", (e) => e.textContent),
+  checkEqual(`Skopiowano link z${nbsp}wpisanymi wartościami.`, await page.$eval("#share_status", (e) => e.textContent),
              "Copy link says so in the live region");
 
   // 2 kW at 12 V: no single metric wire, but a gauge.
@@ -449,7 +465,7 @@ try {
                              (await page.$eval("#core_source", (e) => e.textContent)).includes("Ae, le i\u00a0Ve według katalogu TDK")]),
              "PQ 35/35: TDK's Ae of 196 mm2, and the text says so");
   await openLink("#core_shape=standard&standard_core=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E");
-  checkEqual(JSON.stringify(["true", "Błąd: Nie ma takiego rdzenia na liście. Sprawdź nazwę albo wybierz rdzeń z listy.",
+  checkEqual(JSON.stringify(["true", `Błąd: Nie ma takiego rdzenia na liście. Sprawdź nazwę albo wybierz rdzeń z${nbsp}listy.`,
                              "<img src=x onerror=alert(1)>"]),
              JSON.stringify(await page.$eval("#standard_core_name", (e) => [
                e.getAttribute("aria-invalid"), document.getElementById("standard_core_name_error").textContent, e.value])),
@@ -704,7 +720,7 @@ try {
                              h.temperature_rise.text.match(/\d+/)[0]]),
              "a centre tap: each half's wire, strands and turns; the share, resistance, loss and rise");
   checkEqual(JSON.stringify([`Średnica drutu każdej połówki: 0,962324${nbsp}mm`,
-                             `nawiń 2 × 12${nbsp}zw. z${nbsp}odczepem w${nbsp}środku (razem 24${nbsp}zw.)`]),
+                             `2 × 12${nbsp}zw. z${nbsp}odczepem w${nbsp}środku (razem 24${nbsp}zw.)`]),
              JSON.stringify([h.secondary_half_wire_diameter.text, h.secondary_turns_total.text]),
              "a centre tap in words");
   check(h.secondary_resistance.text.includes("każda połówka") && h.secondary_copper_loss.text.includes("obu połówek"),
@@ -719,7 +735,7 @@ try {
              "symmetric rails: each half's wire, strands and turns; the share, loss and rise");
   await page.click("#language");
   h = await halvesState();
-  check(h.secondary_turns_total.text === "wind 2 × 12 turns with a tap in the middle (24 turns in all)" &&
+  check(h.secondary_turns_total.text === "2 × 12 turns with a tap in the middle (24 turns in all)" &&
         (await page.$eval("#secondary_halves_heading", (e) => e.textContent)).includes("±U"),
         `symmetric rails in English (${h.secondary_turns_total.text})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, symmetric rails chosen");
@@ -754,7 +770,7 @@ try {
                              at.frequency_temperature_rise.verdict, at.primary_turns_wound.value]),
              "100 kHz: the aid open, B_f, whole turns, voltage, strands and rise; 55 turns at 50 kHz stay");
   checkEqual(JSON.stringify([`Przy Twojej częstotliwości: 100${nbsp}kHz`,
-                             `Uzwojenie pierwotne: 38,8387${nbsp}zw. – nawiń 41${nbsp}zw.`,
+                             `Uzwojenie pierwotne: 38,8387${nbsp}zw. – w${nbsp}pełnych zwojach: 41${nbsp}zw.`,
                              `Głębokość wnikania w${nbsp}miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
                              `pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
@@ -977,9 +993,46 @@ try {
                  "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" +
                  "&switching_frequency=70&lang=en");
   const atFrequency = await page.$eval("#frequency_further", (e) => e.textContent);
-  check(atFrequency === "At 70 kHz the other windings: winding 2: wind 4 turns (14.8837 V, −0.8%), 2 × 0.475 mm; " +
-        "winding 3: wind 4 turns (14.8837 V, −0.8%), 1 × 0.475 mm.", `the windings at 70 kHz (${atFrequency})`);
+  check(atFrequency === "At 70 kHz the other windings: winding 2: 4 turns (14.8837 V, −0.8%), 2 × 0.475 mm; " +
+        "winding 3: 4 turns (14.8837 V, −0.8%), 1 × 0.475 mm.", `the windings at 70 kHz (${atFrequency})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, three windings in English at 70 kHz");
+  // One set of turns to wind per winding: "wind" only in the plan, which
+  // gives what the frequency's part and the bench card give.
+  for (const [link, count] of [
+    ["#power=100&core_area=10&secondary_voltage=12", 2],
+    ["#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric&core_shape=standard" +
+     "&standard_core=ETD39&switching_frequency=70", 2],
+    ["#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+     "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
+     "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" +
+     "&switching_frequency=70&lang=en", 4],
+    ["#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
+     "&core_shape=standard&standard_core=ETD39", 2],
+  ]) {
+    await openLink(link);
+    const seen = await page.evaluate(() => {
+      const wind = /(nawiń|\bwind) (\d|2\s×)/;
+      const outside = [...document.querySelectorAll("#results p, #results li, #results dd")]
+        .filter((e) => !e.closest("#plan") && !e.hidden && e.children.length === 0 && wind.test(e.textContent))
+        .map((e) => e.textContent);
+      const plan = [...document.querySelectorAll("#plan_windings li")].map((li) => ({ ...li.dataset }));
+      const steps = [...document.querySelectorAll("#winding_steps li[data-kind=winding]")].map((li) => ({ ...li.dataset }));
+      const at = (id) => document.getElementById(id).dataset.value;
+      return { outside, plan, steps, primary: at("frequency_primary_turns") || at("primary_turns_wound") };
+    });
+    checkEqual("", seen.outside.join(" | "), `${link}: "wind" only in the plan`);
+    checkEqual(count, seen.plan.length, `${link}: one plan line a winding`);
+    if (seen.steps.length > 0) {
+      // Each winding's turns, wire and layers as the bench card winds them.
+      const fromSteps = seen.plan.map((w) => seen.steps.filter((s) => s.number === w.number)
+        .map((s) => [s.wireMm, s.strands, s.layers]).flat().join(" "));
+      const fromPlan = seen.plan.map((w) => w.layers.split("+").map((l) => [w.wireMm, w.strands, l]).flat().join(" "));
+      checkEqual(JSON.stringify(fromSteps), JSON.stringify(fromPlan), `${link}: the plan's wires and layers`);
+    }
+    const split = seen.steps.filter((s) => s.winding === "primary_half").length === 2 ? 2 : 1;
+    checkEqual(seen.primary, seen.plan[0].turns, `${link}: the plan's primary turns`);
+    check(split === 1 || seen.plan[0].layers.includes("+"), `${link}: a split primary's layers, half by half`);
+  }
   // "Which core?": worked out only while open; the smallest cores that
   // suit, by Ve; a family; "use this core" chooses it and types its Ae, and
   // the page then shows the list's figures; the link; none for 100 kW.
@@ -1099,7 +1152,7 @@ try {
   checkEqual("42.4", converter.primaryTurns, "the push-pull: the console's count stays");
   checkEqual("3 2 13", [converter.primaryWound, converter.primaryHalves, converter.secondaryWound].join(" "),
              "the push-pull: 2 × 3 and 13 turns");
-  check(converter.primaryText.startsWith(`nawiń 2${nbsp}×${nbsp}3`), `the push-pull's primary text (${converter.primaryText})`);
+  check(converter.primaryText.startsWith(`w${nbsp}pełnych zwojach: 2 × 3`), `the push-pull's primary text (${converter.primaryText})`);
   check(converter.consoleNote && converter.summary.includes(`9,27${nbsp}V`), `the push-pull: U1 and the note (${converter.summary})`);
   checkEqual("2.2306", converter.wire, "the push-pull: each half's wire");
   check(converter.notes.length === 2 && converter.notes[1].includes("taśmą miedzianą"),
@@ -1158,8 +1211,8 @@ try {
   }
 
   // On paper: one A4 page, in both languages, with and without a frequency.
-  for (const [extra, holds] of [["&switching_frequency=70&lang=en", "At 70 kHz the other windings"],
-                                ["", "Uzwojenie 3 (jedno uzwojenie): 7,5 W"]]) {
+  for (const [extra, holds] of [["&switching_frequency=70&lang=en", "What to wind: a half-bridge on the 230 V mains, 70 kHz"],
+                                ["", "Uzwojenie 3: nawiń 4 zw., drut 0,375 mm"]]) {
     await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
                    "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
                    "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" + extra);
@@ -1195,15 +1248,14 @@ try {
     for (const text of ["Kalkulator uzwojeń transformatora", "100", "W", "10", "cm²", "12", "V",
                         "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
                         "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
-                        "lub 7 × 0,560 mm równolegle (6 × AWG 23)", "nawiń 13 zw.", "nawiń 1 zw.",
-                        "napięcie wtórne: 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
+                        "Uzwojenie pierwotne: nawiń 13 zw.", "Uzwojenie wtórne: nawiń 1 zw.",
+                        "napięcie 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
                         "Jak nawinąć: krok po kroku (dla 50 kHz)", "Owiń trzy warstwy taśmy", "Wersja 1",
                         "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
-                        "Napięcie uzwojenia wtórnego: 12 V", "Czy nie będzie się przegrzewał?",
+                        "Napięcie uzwojenia wtórnego: 12 V", "Sprawdzenie",
                         "nawiń 13 zw. (dla wpisanego przekroju",
-                        "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci, a skok prądu zniszczy tranzystory",
-                        "Przyrost temperatury: szacunek (około 283 K) nic tu nie znaczy"]) {
+                        "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci i zniszczy tranzystory"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
     // The link may break anywhere, where depends on how long the page's own
@@ -1232,15 +1284,14 @@ try {
     for (const text of ["Standard core", "ETD 34/17/11", "Core cross-section: 0.972585 cm²",
                         "Bobbin winding area: 121.2 mm²", "Effective magnetic path length (le): 80.1 mm",
                         "Effective core volume (Ve): 7788 mm³", "Mean length of a turn: 60.9 mm",
-                        "of the bobbin's winding area (121.2 mm²)", "At your frequency: 100 kHz",
-                        "Peak flux density: 0.106 T", "Primary winding: 38.7754 turns, wind 41",
-                        "Secondary winding, each half: 8.48212 turns, wind 9",
-                        "5 × 0.400 mm for each half of the secondary", "it will run cool",
-                        "centre tap and a bridge: ±U", "Wire diameter of each half: 0.809215 mm",
-                        "wind 2 × 12 turns with a tap in the middle (24 turns in all)"]) {
+                        "of the bobbin's winding area (121.2 mm²)",
+                        "What to wind: a half-bridge on the 230 V mains, 100 kHz", "Primary: wind 41 turns", "Secondary: wind 2 × 9 turns with a centre tap",
+                        "each half: 5 × 0.400 mm in parallel", "the transformer stays cool",
+                        "centre tap and a bridge: ±U"]) {
       check(sheet.replace(/\s+/g, " ").includes(text), `a standard core's printout holds "${text}"`);
     }
     check(!sheet.includes("Will it run cool?"), "a sheet for 100 kHz leaves out the heating at 50 kHz");
+    check(!sheet.replace(/\s+/g, " ").includes("2 × 12 turns"), "a sheet for 100 kHz leaves out the whole turns at 50 kHz");
   } catch (error) {
     console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
   }

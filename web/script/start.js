@@ -31,6 +31,7 @@ function update() {
   showConverter(view);
   showRails(view);
   showFurther(view);
+  showWindingPlan(view);
   showAdvice(view.core_advice, view.standard_core);
 }
 
