@@ -58,6 +58,19 @@ try {
   await page.goto(pageUrl, { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]", { timeout: 10000 });
   checkEqual("pl", await page.$eval("html", (html) => html.lang), "the page starts in Polish");
+  // Polish typesetting, in every text the page has: no line may end in a
+  // one-letter word, part a number from its unit or "np." from its example.
+  const untied = await page.evaluate(() => {
+    const pl = JSON.parse(document.getElementById("texts").textContent).pl;
+    const texts = [];
+    const walk = (value) => (typeof value === "string" ? texts.push(value)
+      : Object.values(value).forEach(walk));
+    walk(pl);
+    const rules = [/(^|[\s(„"])[aiouwzAIOUWZ] /, /[0-9}] (V|A|W|mm|mm²|cm²|kHz|K|T|%|zw\.|°C|µF|µs)(?![\p{L}0-9])/u,
+                   /(^|[^\p{L}])np\. /u, /IEC [0-9]/];
+    return texts.filter((text) => rules.some((rule) => rule.test(text)));
+  });
+  checkEqual("", untied.join(" | "), "the Polish texts: one-letter words and units tied");
   checkEqual("polite", await page.$eval("#results", (e) => e.getAttribute("aria-live")),
              "results in a polite live region");
   for (const id of fields) {
