@@ -82,8 +82,8 @@ file(READ ${WEB_DIR}/texts.pl.json texts_pl)
 file(READ ${WEB_DIR}/texts.en.json texts_en)
 
 # Polish typesetting: no line ends in a one-letter word (a, i, o, u, w, z),
-# and a number stays with its unit, "np." and "IEC" with what follows, and
-# a number's groups of three digits together. The texts are written with
+# and a number stays with its unit, "np." and "IEC" with what follows, a
+# number's groups of three digits together, and so do "2 × 0,400". The texts are written with
 # plain spaces; the ties go in here, each rule until nothing changes (a
 # match uses up the space that the next one starts from: "z i w").
 string(JSON nbsp GET "[\"\\u00a0\"]" 0)
@@ -94,7 +94,8 @@ set(ties
   "([0-9}]) (${units})([^A-Za-z0-9ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|$)" "\\1${nbsp}\\2\\3"
   "(^|[^A-Za-z])(np\\.|ok\\.|wg|nr) ([^ ])" "\\1\\2${nbsp}\\3"
   "(^|[^A-Za-z])(IEC|ISO|EN|AWG) ([0-9])" "\\1\\2${nbsp}\\3"
-  "([0-9]) ([0-9][0-9][0-9])([^0-9]|$)" "\\1${nbsp}\\2\\3")
+  "([0-9]) ([0-9][0-9][0-9])([^0-9]|$)" "\\1${nbsp}\\2\\3"
+  "([0-9}]) × ([0-9{])" "\\1${nbsp}×${nbsp}\\2")
 list(LENGTH ties count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)

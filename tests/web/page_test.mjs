@@ -152,7 +152,7 @@ try {
      { value: "12.3077" }],
     [null, {}],
     [language === "pl"
-      ? `lub 7 × 0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie przy powierzchni drutu`
+      ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
       : `or 7 × 0.560${nbsp}mm in parallel (6 × AWG${nbsp}23): at about 50${nbsp}kHz the current flows near the wire's surface`,
      { count: "7", value: "0.560", awgCount: "6", awg: "23" }],
   ]);
@@ -559,7 +559,7 @@ try {
                              heat.temperature_rise.value, heat.temperature_rise.verdict, heat.temperature_rise.rth,
                              heat.temperature_rise.rthSource, heat.temperature_rise.bar]),
              "ETD 34 at 200 W: the core's loss, its law, the rise and its verdict");
-  check(heat.temperature_rise.text.startsWith("Przyrost temperatury: około 58\u00a0K (opór cieplny 17,5\u00a0K/W"),
+  check(heat.temperature_rise.text.startsWith("Przyrost temperatury: około 58\u00a0K (rezystancja termiczna 17,5\u00a0K/W, oszacowana"),
         `the rise in words (${heat.temperature_rise.text})`);
   check(heat.heating_needs_core.hidden && !heat.heating_source.hidden && heat.heating_source.text.includes("3C90"),
         `the estimate names its sources (${heat.heating_source.text})`);
@@ -641,7 +641,7 @@ try {
              "a 12 mm leg with a 5,4 mm hole: 0.901951 cm²");
   check(await page.$eval("#hole_diameter_field", (e) => !e.hidden), "the hole's field, for a round leg");
   await openLink(holed + "12");
-  checkEqual("Błąd: Otwór musi być mniejszy od średnicy kolumny",
+  checkEqual("Błąd: Średnica otworu musi być mniejsza od średnicy kolumny",
              await page.$eval("#hole_diameter_error", (e) => e.textContent), "a hole as wide as its leg");
   await openLink(eCore("5%2C5", "15"));
   check(await page.$eval("#hole_diameter_field", (e) => e.hidden), "no hole's field for an E core");
@@ -733,7 +733,7 @@ try {
                              h.temperature_rise.text.match(/\d+/)[0]]),
              "a centre tap: each half's wire, strands and turns; the share, resistance, loss and rise");
   checkEqual(JSON.stringify([`Średnica drutu każdej połówki: 0,962324${nbsp}mm`,
-                             `2 × 12${nbsp}zw. z${nbsp}odczepem w${nbsp}środku (razem 24${nbsp}zw.)`]),
+                             `2${nbsp}×${nbsp}12${nbsp}zw. z${nbsp}odczepem w${nbsp}środku (razem 24${nbsp}zw.)`]),
              JSON.stringify([h.secondary_half_wire_diameter.text, h.secondary_turns_total.text]),
              "a centre tap in words");
   check(h.secondary_resistance.text.includes("każda połówka") && h.secondary_copper_loss.text.includes("obu połówek"),
@@ -782,14 +782,14 @@ try {
                              at.frequency_strand.primaryCount, at.frequency_strand.secondaryCount,
                              at.frequency_temperature_rise.verdict, at.primary_turns_wound.value]),
              "100 kHz: the aid open, B_f, whole turns, voltage, strands and rise; 55 turns at 50 kHz stay");
-  checkEqual(JSON.stringify([`Przy Twojej częstotliwości: 100${nbsp}kHz`,
+  checkEqual(JSON.stringify([`Przy częstotliwości 100${nbsp}kHz`,
                              `Uzwojenie pierwotne: 38,8387${nbsp}zw. – w${nbsp}pełnych zwojach: 41${nbsp}zw.`,
-                             `Głębokość wnikania w${nbsp}miedź: 0,209${nbsp}mm, więc druty do 2δ: ` +
-                             `pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
+                             `Głębokość wnikania w${nbsp}miedź: 0,209${nbsp}mm, więc pojedynczy drut nie grubszy niż 2δ: ` +
+                             `uzwojenie pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
              "100 kHz in words");
   check(at.frequency_temperature_rise.text.includes(`około 44${nbsp}K`) &&
-        at.frequency_source.text.includes("są dla 50") && at.frequency_flux_density.text.includes(`0,106${nbsp}T`),
+        at.frequency_source.text.includes("dotyczą 50") && at.frequency_flux_density.text.includes(`0,106${nbsp}T`),
         `the rise at 100 kHz, and which numbers are for which frequency (${at.frequency_temperature_rise.text})`);
   await typeInto("switching_frequency", "600");
   at = await frequencyState();
@@ -1165,7 +1165,7 @@ try {
   checkEqual("42.4", converter.primaryTurns, "the push-pull: the console's count stays");
   checkEqual("3 2 13", [converter.primaryWound, converter.primaryHalves, converter.secondaryWound].join(" "),
              "the push-pull: 2 × 3 and 13 turns");
-  check(converter.primaryText.startsWith(`w${nbsp}pełnych zwojach: 2 × 3`), `the push-pull's primary text (${converter.primaryText})`);
+  check(converter.primaryText.startsWith(`w${nbsp}pełnych zwojach: 2${nbsp}×${nbsp}3`), `the push-pull's primary text (${converter.primaryText})`);
   check(converter.consoleNote && converter.summary.includes(`9,27${nbsp}V`), `the push-pull: U1 and the note (${converter.summary})`);
   checkEqual("2.2306", converter.wire, "the push-pull: each half's wire");
   check(converter.notes.length === 2 && converter.notes[1].includes("taśmą miedzianą"),

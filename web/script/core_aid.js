@@ -14,15 +14,26 @@ function showShape() {
 // The standard cores, grouped by family, from the module's table; names
 // only ever as text. Built the first time the shape is chosen: hundreds of
 // options would slow every opening of the page.
+// A family's label in the page's language: pot cores and rings by what
+// they are ("P (kubkowe)"), the others by their letters.
+function familyLabel(family) {
+  const named = { P: "core_advice_family_p", T: "core_advice_family_t" }[family];
+  return named ? words()[named] : family;
+}
+
 function fillCoreList() {
   const select = byId("standard_core");
   if (select.options.length > 0) {
+    select.querySelectorAll("optgroup").forEach((group) => {
+      group.label = familyLabel(group.dataset.family);
+    });
     return;
   }
   const families = calculator.coreList();
   select.replaceChildren(...families.map(({ family, cores }) => {
     const group = document.createElement("optgroup");
-    group.label = family;
+    group.dataset.family = family;
+    group.label = familyLabel(family);
     group.append(...cores.map((name) => new Option(name, name)));
     return group;
   }));

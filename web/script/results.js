@@ -62,7 +62,7 @@ function showWire(id, wire) {
     element.dataset.awg = wire.awg;
     notes.push(`AWG${nbsp}${wire.awg}` + (wire.awg_thinnest ? `, ${words().wire_awg_thinnest}` : ""));
   } else if (wire.awg_count > 1) {
-    notes.push(`AWG: ${wire.awg_count} × ${wire.awg} ${words().wire_parallel}`);
+    notes.push(`${wire.awg_count} × AWG${nbsp}${wire.awg} ${words().wire_parallel}`);
   }
   if (wire.metric_count > 1) {
     notes.push(`${words().wire_no_single} ${size}`);
