@@ -195,7 +195,7 @@ file(READ ${WEB_DIR}/page.css style)
 # The script's files, in this order: the start-up comes last, once every
 # function it calls is defined.
 set(script "\"use strict\";\n(() => {\n")
-foreach(name bridge fields results core_aid core_advice voltage_aid frequency converter bench windings plan link start)
+foreach(name helpers bridge fields results core_aid core_advice voltage_aid frequency converter bench windings plan link start)
   file(READ ${WEB_DIR}/script/${name}.js part)
   string(APPEND script "${part}\n")
 endforeach()

@@ -95,7 +95,7 @@ else()
     set(WINDING_METAINFO_PAGE_EN
         " The same calculator as a\n      web page that works offline is installed beside it.")
     set(WINDING_METAINFO_PAGE_PL
-        " Pakiet zawiera też ten kalkulator\n      jako stronę internetową, która działa bez internetu.")
+        " Pakiet zawiera też ten kalkulator\n      jako stronę HTML otwieraną w przeglądarce, działającą bez połączenia z internetem.")
     string(CONCAT WINDING_PAGE_OVERRIDE
            "# Not documentation: the calculator itself, as a page to open in a browser.\n"
            "winding-calculator: package-contains-documentation-outside-usr-share-doc "

@@ -54,13 +54,6 @@ function showBench(view) {
 // how its strands lie, the layers, the margins, and its loss factor. The
 // margins and the advice on thinner strands in spans of their own: a
 // printout says the margins once and leaves the advice to the screen.
-function part(className, text) {
-  const span = document.createElement("span");
-  span.className = className;
-  span.textContent = text;
-  return span;
-}
-
 function windingStepText(step, half, rule, primaryHalvesWound) {
   const w = words();
   // The first secondary is the answers'; the others by their number.

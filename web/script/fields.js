@@ -4,14 +4,6 @@
 // each and whether it is used (a dimension only for the chosen shape); a
 // message shows only once the field has been typed into (or filled from a
 // link), as the GOV.UK pattern has it.
-const byId = (id) => document.getElementById(id);
-// The two languages' texts, put into the page as data when it is built.
-const texts = JSON.parse(byId("texts").textContent);
-let language = "pl";
-const words = () => texts[language];
-// A text with its {placeholders} filled in.
-const fillIn = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
-
 // The numbers typed: the answers and the aids' dimensions and voltage.
 const fieldIds = [...document.querySelectorAll("#answers input[inputmode=decimal]")].map((input) => input.id);
 const choiceIds = [...document.querySelectorAll("#answers select")].map((select) => select.id);
@@ -28,18 +20,6 @@ function typedFields() {
           ...choiceIds.map((id) => [id, id === "standard_core" ? coreName() : byId(id).value]),
           ...(byId("core_advice_help").open ? [["core_advice", "open"]] : []),
           ["lang", language]];
-}
-
-// What a screen reader reads with a field: its hint, a warning about it and
-// its message, those shown.
-function describe(id) {
-  const shown = [byId(id + "_hint"), ...document.querySelectorAll(`[data-for="${id}"]`), byId(id + "_error")]
-    .filter((element) => element && !element.hidden).map((element) => element.id);
-  if (shown.length > 0) {
-    byId(id).setAttribute("aria-describedby", shown.join(" "));
-  } else {
-    byId(id).removeAttribute("aria-describedby");
-  }
 }
 
 function showFieldProblem(id, problem) {

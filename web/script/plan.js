@@ -128,17 +128,6 @@ function planChecks(view, point) {
   return checks;
 }
 
-function listItem(text, data) {
-  const item = document.createElement("li");
-  item.textContent = text;
-  Object.entries(data).forEach(([key, value]) => {
-    if (value !== "") {
-      item.dataset[key] = value;
-    }
-  });
-  return item;
-}
-
 function showWindingPlan(view) {
   const windingsList = byId("plan_windings");
   const checksList = byId("plan_checks");

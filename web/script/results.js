@@ -1,26 +1,8 @@
 // The results: the four numbers with their notes, the standard wire and the
-// strands under each diameter, the whole turns to wind, a centre-tapped
+// strands under each diameter, their whole turns, a centre-tapped
 // secondary's halves, the windings' share of the core's window, and whether
 // it will run cool. Every number comes from the view as text, in the page's
 // notation already; this only puts it into words.
-const nbsp = "\u00a0";
-
-function hideAll(ids) {
-  ids.forEach((id) => {
-    const element = byId(id);
-    Object.keys(element.dataset).forEach((key) => delete element.dataset[key]);
-    element.textContent = "";
-    element.hidden = true;
-  });
-}
-
-// A text shown in an element, with its data attributes.
-function showText(id, text, data = {}) {
-  const element = byId(id);
-  Object.assign(element.dataset, data);
-  element.textContent = text;
-  element.hidden = false;
-}
 
 function showNumbers(results) {
   Object.entries(results).forEach(([id, result]) => {

@@ -1,0 +1,62 @@
+// What every part of the script uses: the page's elements by id, the texts
+// of the language shown, and the few ways the parts put text on screen.
+// The other files are the page's jobs, each showing its part of the view.
+const byId = (id) => document.getElementById(id);
+const nbsp = "\u00a0";
+
+// The two languages' texts, put into the page as data when it is built.
+const texts = JSON.parse(byId("texts").textContent);
+let language = "pl";
+const words = () => texts[language];
+// A text with its {placeholders} filled in.
+const fillIn = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
+
+// Elements emptied and hidden, their data attributes gone.
+function hideAll(ids) {
+  ids.forEach((id) => {
+    const element = byId(id);
+    Object.keys(element.dataset).forEach((key) => delete element.dataset[key]);
+    element.textContent = "";
+    element.hidden = true;
+  });
+}
+
+// A text shown in an element, with its data attributes.
+function showText(id, text, data = {}) {
+  const element = byId(id);
+  Object.assign(element.dataset, data);
+  element.textContent = text;
+  element.hidden = false;
+}
+
+// A span of its own class, for what a printout leaves out or keeps once.
+function part(className, text) {
+  const span = document.createElement("span");
+  span.className = className;
+  span.textContent = text;
+  return span;
+}
+
+// A list item with its data attributes ("" leaves one out).
+function listItem(text, data) {
+  const item = document.createElement("li");
+  item.textContent = text;
+  Object.entries(data).forEach(([key, value]) => {
+    if (value !== "") {
+      item.dataset[key] = value;
+    }
+  });
+  return item;
+}
+
+// What a screen reader reads with a field: its hint, a warning about it and
+// its message, those shown.
+function describe(id) {
+  const shown = [byId(id + "_hint"), ...document.querySelectorAll(`[data-for="${id}"]`), byId(id + "_error")]
+    .filter((element) => element && !element.hidden).map((element) => element.id);
+  if (shown.length > 0) {
+    byId(id).setAttribute("aria-describedby", shown.join(" "));
+  } else {
+    byId(id).removeAttribute("aria-describedby");
+  }
+}
