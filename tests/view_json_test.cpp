@@ -114,7 +114,9 @@ const char* const ring_example_json =
     R"("core":{"core_area_from_size":{"value":"1.28","text":"1,28"},"answer":"1,28",)"
     R"("window_area":{"value":"452.389","text":"452,389"},)"
     R"("core_path_length":{"value":"96.2884","text":"96,3"},)"
-    R"("core_volume":{"value":"12060.4","text":"12060"},)"
+    R"("core_volume":{"value":"12060.4","text":"12)"
+    "\u00a0"
+    R"(060"},)"
     R"("mean_turn_length":{"value":"66.8496","text":"66,8"},)"
     R"("core_min_area":null,"bobbin_area":null},)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
@@ -229,7 +231,9 @@ TEST(ViewJson, CoreAdvice) {
               json.find(R"("core_advice":{"answered":true,"further_too_much":false,)"
                         R"("switching_frequency":null,"tried":9,)"
                         R"("cores":[{"core":"ETD 39/20/13","family":"ETD","by_hand":false,)"
-                        R"("volume":{"value":"11730.4","text":"11730"},"turns":46,"fits":"fits",)"
+                        R"("volume":{"value":"11730.4","text":"11)"
+                        "\u00a0"
+                        R"(730"},"turns":46,"fits":"fits",)"
                         R"("build":{"value":)"));
     EXPECT_NE(std::string::npos,
               json.find(R"("area":{"value":"1.24979","text":"1,24979"},"answer":"1,24979"},)"));

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* minus_sign = "\xE2\x88\x92";         // U+2212
 constexpr const char* infinity = "\xE2\x88\x9E";           // U+221E
 constexpr const char* times_ten = " \xC2\xB7 10";          // " · 10", U+00B7
+constexpr const char* no_break_space = "\xC2\xA0";         // U+00A0
 constexpr const char* superscript_minus = "\xE2\x81\xBB";  // U+207B
 constexpr const char* superscript_digits[] = {
     "\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",     "\xE2\x81\xB4",
@@ -77,6 +78,15 @@ void add_readable(text_builder<readable_text>& text, const char* c, char decimal
     if (std::strcmp(c, "inf") == 0) {
         text.add(infinity);
         return;
+    }
+    // A whole part of five digits or more in groups of three, a no-break
+    // space between them: "12 629" (four digits stay together: "7788").
+    const std::size_t whole_digits = std::strcspn(c, ".e");
+    for (std::size_t i = 0; i < whole_digits; ++i, ++c) {
+        if (whole_digits >= 5 && i > 0 && (whole_digits - i) % 3 == 0) {
+            text.add(no_break_space);
+        }
+        text.add(*c);
     }
     for (; *c != '\0' && *c != 'e'; ++c) {
         text.add(*c == '.' ? decimal_mark : *c);

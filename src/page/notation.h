@@ -9,6 +9,8 @@
 //     "5.3e+006", ','   -> "5,3 · 10⁶"        (a middle dot, superscript digits)
 //     "3.975e-006", '.' -> "3.975 · 10⁻⁶"
 //     "-0.3975", ','    -> "−0,3975"          (a minus sign, U+2212)
+//     "12629", ','      -> "12 629"           (five digits or more grouped by a
+//                                            no-break space, U+00A0)
 //     "inf", "-inf"     -> "∞", "−∞";   "nan" -> "nan"
 //   signed_readable  the same with a plus sign before a number above zero,
 //                    for a difference: "2.6" -> "+2,6", "-0.5" -> "−0,5",
