@@ -599,6 +599,78 @@ TEST(PageView, CoreAreaThatLooksLikeSquareMillimetres) {
     EXPECT_FALSE(view.answered);  // the other answers are still missing
 }
 
+// The secondary voltage typed as a symmetric supply's, "±40": read as one
+// rail's 40 V, the ±U arrangement to offer; 200 V or more, perhaps the
+// mains typed for the secondary.
+TEST(PageView, SecondaryVoltageGuards) {
+    const struct {
+        const char* typed;
+        bool plus_minus;
+        bool suspect;
+        field_problem problem;
+    } cases[] = {
+        {"\u00b140", true, false, field_problem::none},
+        {"\u00b1", false, false, field_problem::empty},
+        {"\u00b1x", false, false, field_problem::not_a_number},
+        {"40\u00b1", false, false, field_problem::extra_characters},
+        {"199,9", false, false, field_problem::none},
+        {"200", false, true, field_problem::none},
+        {"\u00b1230", true, true, field_problem::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const page_view view = compute_view(input_of({{page_field::power, "100"},
+                                                      {page_field::core_area, "10"},
+                                                      {page_field::secondary_voltage, c.typed}}));
+        EXPECT_EQ(c.problem, view.problem(page_field::secondary_voltage));
+        EXPECT_EQ(c.plus_minus, view.secondary_plus_minus);
+        EXPECT_EQ(c.suspect, view.secondary_voltage_suspect);
+    }
+    // "±40" gives what 40 gives, to the last digit.
+    const page_view plus_minus =
+        compute_view(input_of({{page_field::power, "300"},
+                               {page_field::core_area, "1,25"},
+                               {page_field::secondary_voltage, "\u00b140"}}));
+    const page_view plain = compute_view(input_of({{page_field::power, "300"},
+                                                   {page_field::core_area, "1,25"},
+                                                   {page_field::secondary_voltage, "40"}}));
+    expect_shown("40", "40", plus_minus.secondary_voltage_typed);
+    EXPECT_STREQ(plain.secondary_turns.number.value.c_str(),
+                 plus_minus.secondary_turns.number.value.c_str());
+    EXPECT_STREQ(plain.secondary_wire_diameter.number.value.c_str(),
+                 plus_minus.secondary_wire_diameter.number.value.c_str());
+}
+
+// Caliper dimensions that all look like centimetres for the shape chosen:
+// the largest, and each ten times over to type instead; a hole left empty
+// has none.
+TEST(PageView, DimensionsThatLookLikeCentimetres) {
+    const page_view e_core = compute_view(input_of({{page_field::leg_width, "1,2"},
+                                                    {page_field::core_depth, "1,5"},
+                                                    {page_field::window_width, "0,55"},
+                                                    {page_field::window_height, "1,5"}}));
+    ASSERT_TRUE(e_core.dimensions_suspect);
+    expect_shown("1.5", "1,5", e_core.largest_dimension);
+    EXPECT_STREQ("12", e_core.dimension_answers[static_cast<int>(page_field::leg_width)].c_str());
+    EXPECT_STREQ("15", e_core.dimension_answers[static_cast<int>(page_field::core_depth)].c_str());
+    EXPECT_STREQ("5,5",
+                 e_core.dimension_answers[static_cast<int>(page_field::window_width)].c_str());
+    const page_view round = compute_view(input_of({{page_field::leg_diameter, "1,2"},
+                                                   {page_field::window_width, "0,55"},
+                                                   {page_field::window_height, "1,5"}},
+                                                  core_shape::round));
+    ASSERT_TRUE(round.dimensions_suspect);
+    EXPECT_STREQ("", round.dimension_answers[static_cast<int>(page_field::hole_diameter)].c_str());
+    // One dimension of 5 mm, or one not yet usable: no warning.
+    for (const typed& fields :
+         {typed{{page_field::outer_diameter, "5"},
+                {page_field::inner_diameter, "3"},
+                {page_field::ring_height, "2"}},
+          typed{{page_field::outer_diameter, "4"}, {page_field::inner_diameter, "3"}}}) {
+        EXPECT_FALSE(compute_view(input_of(fields, core_shape::ring)).dimensions_suspect);
+    }
+}
+
 // A core of 1e-45 cm2: the turns are beyond the float range, so there are
 // results (with their note) but no whole turns and no share of a window.
 TEST(PageView, APlanThatCannotBeMade) {

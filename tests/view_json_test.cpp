@@ -121,7 +121,8 @@ const char* const ring_example_json =
     R"("core_min_area":null,"bobbin_area":null},)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
     R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
-    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,"core_advice":null,)"
+    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,)"
+    R"("secondary_voltage_warning":null,"dimensions_warning":null,"core_advice":null,)"
     // The half-bridge, its 160 V and the mains' range.
     R"("converter":{"kind":"half_bridge","mains":true,"regulated":false,"primary_halves":1,)"
     R"("primary_volts":{"value":"160","text":"160"},)"
@@ -166,7 +167,8 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("flux_density":null,"heating":null,"core_mismatch":null,)"
             R"("standard_core":null,"core":null,"window_fill":null,)"
             R"("frequency":null,"voltage_aid":null,)"
-            R"("core_area_warning":null,"core_advice":null,"converter":null,"rails":null})"));
+            R"("core_area_warning":null,"secondary_voltage_warning":null,"dimensions_warning":null,)"
+            R"("core_advice":null,"converter":null,"rails":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float

@@ -364,7 +364,8 @@ point_view show_frequency_point(const operating_point& point, const std::uint32_
 
 // The shape's dimensions checked, in `view`; the core's size when every
 // one of them is usable.
-bool check_dimensions(const page_input& input, page_view& view, core_size& size) {
+bool check_dimensions(const page_input& input, char decimal_mark, page_view& view,
+                      core_size& size) {
     if (input.shape == core_shape::standard) {
         return false;
     }
@@ -403,6 +404,24 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
                field_problem::inner_not_below_outer);
     check_pair(page_field::leg_diameter, page_field::hole_diameter, hole_possible,
                field_problem::hole_not_below_leg);
+    // Every dimension small enough to be in centimetres: each ten times over.
+    float largest = 0.0F;
+    for (const page_field* field = begin; field != end; ++field) {
+        largest = std::max(largest, values[index_of(*field)]);
+    }
+    if (all_usable && largest < suspect_dimension_mm) {
+        view.dimensions_suspect = true;
+        view.largest_dimension = show(largest, decimal_mark);
+        for (const page_field* field = begin; field != end; ++field) {
+            const std::size_t i = index_of(*field);
+            if (values[i] != 0.0F) {
+                const number_text ten_times =
+                    format_number(static_cast<float>(static_cast<double>(values[i]) * 10.0),
+                                  console_exponent_digits);
+                view.dimension_answers[i] = typeable_number(ten_times.c_str(), decimal_mark);
+            }
+        }
+    }
     const auto value = [&values](page_field field) { return values[index_of(field)]; };
     size.shape = input.shape;
     size.leg_width = value(page_field::leg_width);
@@ -420,9 +439,9 @@ bool check_dimensions(const page_input& input, page_view& view, core_size& size)
 // The core the aid knows, checked in `view`: measured when every dimension
 // of its shape is usable, standard when its name is in the table; else
 // only the typed cross-section (figures 0 until it is typed).
-core_figures check_core(const page_input& input, page_view& view) {
+core_figures check_core(const page_input& input, char decimal_mark, page_view& view) {
     core_size size;
-    if (check_dimensions(input, view, size)) {
+    if (check_dimensions(input, decimal_mark, view, size)) {
         return measure_core(size);
     }
     if (input.shape != core_shape::standard) {
@@ -513,10 +532,24 @@ bool check_answers(const page_input& input, char decimal_mark, page_view& view,
          {page_field::power, page_field::core_area, page_field::secondary_voltage}) {
         const std::size_t i = index_of(field);
         view.used[i] = true;
-        view.problems[i] = check_field(input.fields[i], values[i]);
+        std::string_view text = input.fields[i];
+        // "±40", one rail's voltage with the sign of a symmetric supply.
+        constexpr std::string_view plus_minus = "\xC2\xB1";  // U+00B1
+        if (field == page_field::secondary_voltage &&
+            text.substr(0, plus_minus.size()) == plus_minus) {
+            text.remove_prefix(plus_minus.size());
+            view.secondary_plus_minus = true;
+        }
+        view.problems[i] = check_field(text, values[i]);
         answered = answered && view.problems[i] == field_problem::none;
     }
     answers = {values[0], values[1], values[2]};
+    if (view.problem(page_field::secondary_voltage) == field_problem::none) {
+        view.secondary_voltage_typed = show(answers.secondary_voltage, decimal_mark);
+        view.secondary_voltage_suspect = answers.secondary_voltage >= suspect_secondary_voltage_v;
+    } else {
+        view.secondary_plus_minus = false;
+    }
     if (view.problem(page_field::core_area) == field_problem::none) {
         view.core_area_typed = show(answers.core_area, decimal_mark);
         if (answers.core_area >= suspect_core_area_cm2) {
@@ -813,7 +846,7 @@ page_view compute_view(const page_input& input) {
     const char decimal_mark = input.language == page_language::polish ? ',' : '.';
 
     // Check what was typed.
-    const core_figures known_core = check_core(input, view);
+    const core_figures known_core = check_core(input, decimal_mark, view);
     show_core(known_core, decimal_mark, view);
     check_voltage_aid(input, decimal_mark, view);
     const float frequency_khz = check_frequency(input, view);

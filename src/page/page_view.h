@@ -110,6 +110,14 @@ enum class page_language { polish, english };
 // turns and saturate the core.
 constexpr float suspect_core_area_cm2 = 20.0F;
 
+// A half-bridge's secondary rarely needs more than about 100 V: 200 V or
+// more is likely the mains (230 V) typed as the secondary's voltage.
+constexpr float suspect_secondary_voltage_v = 200.0F;
+
+// The cores of converters are a centimetre or more across: a measured shape
+// whose every dimension is below 5 mm was most likely measured in cm.
+constexpr float suspect_dimension_mm = 5.0F;
+
 // No number needs more characters; a longer answer is refused rather than
 // read, so that the page stays quick whatever is pasted into it.
 constexpr std::size_t longest_answer = 4096;
@@ -497,6 +505,20 @@ struct page_view {
     bool core_area_suspect = false;
     shown_number core_area_converted;  // over 100: "0,971"
     readable_text core_area_converted_answer{};
+
+    // The secondary voltage typed with a plus-minus sign, "±40": read as 40,
+    // one rail's voltage, the ±U arrangement to offer.
+    bool secondary_plus_minus = false;
+    // A usable secondary voltage of suspect_secondary_voltage_v or more.
+    bool secondary_voltage_suspect = false;
+    shown_number secondary_voltage_typed;
+
+    // Every dimension of the measured shape usable and all below
+    // suspect_dimension_mm: perhaps centimetres. The largest, and each
+    // dimension ten times over, to type instead ("" for the others).
+    bool dimensions_suspect = false;
+    shown_number largest_dimension;
+    readable_text dimension_answers[page_field_count]{};
 
     advice_view advice;
 

@@ -541,6 +541,32 @@ void write_aids(json_writer& json, const page_view& view) {
         json.member("answer", view.core_area_converted_answer.c_str());
         json.end_object();
     }
+    json.key("secondary_voltage_warning");
+    if (!view.secondary_plus_minus && !view.secondary_voltage_suspect) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("kind", view.secondary_plus_minus ? "plus_minus" : "above_mains");
+        json.member("typed", view.secondary_voltage_typed);
+        json.end_object();
+    }
+    json.key("dimensions_warning");
+    if (!view.dimensions_suspect) {
+        json.null();
+    } else {
+        json.begin_object();
+        json.member("largest", view.largest_dimension);
+        json.key("answers");
+        json.begin_object();
+        for (std::size_t i = 0; i < page_field_count; ++i) {
+            if (view.dimension_answers[i].characters[0] != '\0') {
+                json.member(page_field_name(static_cast<page_field>(i)),
+                            view.dimension_answers[i].c_str());
+            }
+        }
+        json.end_object();
+        json.end_object();
+    }
 }
 
 // A figure the adviser may not know: its verdict's name, else "unknown";

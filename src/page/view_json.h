@@ -53,6 +53,9 @@
 //                    "single"},
 //    "core_area_warning": {"typed": {"value": "97.1", "text": "97,1"},
 //                          "converted": {...}, "answer": "0,971"},
+//    "secondary_voltage_warning": {"kind": "plus_minus", "typed": {...}},
+//    "dimensions_warning": {"largest": {"value": "2.4", "text": "2,4"},
+//                           "answers": {"leg_width": "12", ...}},
 //    "core_advice": {"answered": true, "further_too_much": false,
 //                    "switching_frequency": null, "tried": 212, "cores": [{"core": "ETD 34/17/11",
 //                     "family": "ETD", "by_hand": false, "volume":
@@ -66,7 +69,10 @@
 // "centre_tap" or "symmetric"; "secondary_turns_total" null without a
 // plan); "plan", "core", "window_fill", "flux_density", "heating",
 // "frequency" (its "plan" and "heating" too), "voltage_aid" and
-// "core_area_warning" when not known; "standard_core" unless the shape is
+// "core_area_warning" when not known; "secondary_voltage_warning" unless the
+// voltage was typed as "±U" ("kind": "plus_minus") or is 200 V or more
+// ("above_mains"); "dimensions_warning" unless every dimension of the
+// measured shape is usable and below 5 mm; "standard_core" unless the shape is
 // "standard" ("problem": "none", "empty" or "unknown_core"; "name": the
 // data's, or "" when none was found); "core_min_area" unless a standard core,
 // "bobbin_area" unless it has a bobbin. "fits" is "yes", "tight" or "no";

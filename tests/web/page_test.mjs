@@ -835,6 +835,51 @@ try {
                                                           document.getElementById("core_area_warning").hidden]),
              "converted: 0,971 in the field, no warning");
 
+  // Guards at the fields, hints rather than refusals: "±40" read as one
+  // rail's 40 V with ±U offered; 230 V perhaps the mains; dimensions that
+  // look like centimetres, with a button that multiplies them; an answer
+  // left empty marked at its own field.
+  const guard = (id) => page.evaluate((warningId) => {
+    const element = document.getElementById(warningId);
+    return element.hidden ? null : [element.dataset.kind || "", element.textContent];
+  }, id);
+  await openLink("#power=300&core_area=1%2C25");
+  await typeInto("secondary_voltage", "±40");
+  checkEqual(JSON.stringify(["plus_minus", `Odczytano 40${nbsp}V, czyli napięcie jednej gałęzi. Zasilacz ±40${nbsp}V ` +
+                             `potrzebuje uzwojenia wtórnego z${nbsp}odczepem środkowym i${nbsp}mostkiem (±U).`]),
+             JSON.stringify(await guard("secondary_voltage_warning")), "±40: read as 40, ±U offered");
+  checkEqual(["10.6", null], await page.evaluate(() => [document.getElementById("secondary_turns").dataset.value,
+                                                       document.getElementById("secondary_voltage").getAttribute("aria-invalid")]),
+             "±40: the results for 40 V, no error");
+  await page.click("#use_symmetric");
+  checkEqual(["symmetric", true], await page.evaluate(() => [document.getElementById("secondary_arrangement").value,
+                                                             document.getElementById("use_symmetric").hidden]),
+             "±U chosen by its button");
+  check((await page.evaluate(() => location.hash)).includes("secondary_arrangement=symmetric"), "±U in the link");
+  await typeInto("secondary_voltage", "230");
+  checkEqual("above_mains", (await guard("secondary_voltage_warning"))[0], "230 V: perhaps the mains'");
+  await typeInto("secondary_voltage", "199");
+  checkEqual(null, await guard("secondary_voltage_warning"), "199 V: no hint");
+  await openLink("#core_shape=e&leg_width=1%2C2&core_depth=1%2C5&window_width=0%2C55&window_height=1%2C5");
+  check(await guard("dimensions_warning") !== null, "dimensions of 1,5 mm at most: perhaps centimetres");
+  await page.click("#multiply_dimensions");
+  checkEqual(JSON.stringify(["12", "15", "5,5", "15", null]), JSON.stringify(await page.evaluate(() =>
+    [...["leg_width", "core_depth", "window_width", "window_height"].map((id) => document.getElementById(id).value),
+     document.getElementById("dimensions_warning").hidden ? null : "shown"])), "multiplied by 10: in millimetres");
+  await page.goto("about:blank");
+  await page.goto(pageUrl, { waitUntil: "load" });
+  await page.waitForSelector("html[data-calculator=ready]");
+  await page.type("#power", "100");
+  await page.focus("#core_area");
+  await page.focus("#secondary_voltage");
+  checkEqual(JSON.stringify([true, false, true]), JSON.stringify(await page.evaluate(() =>
+    ["power_error", "core_area_error", "secondary_voltage_error"].map((id) => document.getElementById(id).hidden))),
+             "an answer left empty: marked at its field as the person moves on");
+  await page.type("#secondary_voltage", "12");
+  await page.focus("#power");
+  checkEqual(false, await page.$eval("#core_area_error", (e) => e.hidden), "the one answer still empty is marked");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the guards");
+
   // The print button prints.
   await page.evaluate(() => { window.printed = 0; window.print = () => { window.printed += 1; }; });
   await page.click("#print_page");

@@ -113,6 +113,32 @@ function showCoreAreaWarning(warning) {
   describe("core_area");
 }
 
+// Every dimension of the shape below 5 mm: perhaps centimetres, with a
+// button that types each ten times over.
+function showDimensionsWarning(warning) {
+  const element = byId("dimensions_warning");
+  element.hidden = !warning;
+  byId("multiply_dimensions").hidden = !warning;
+  if (warning) {
+    element.textContent = fillIn(words().dimensions_in_centimetres, { largest: warning.largest.text });
+  }
+}
+
+// "±40" read as one rail's 40 V, with the ±U arrangement offered; 200 V or
+// more, perhaps the mains'.
+function showSecondaryVoltageWarning(warning) {
+  const element = byId("secondary_voltage_warning");
+  const plusMinus = warning && warning.kind === "plus_minus";
+  element.hidden = !warning;
+  byId("use_symmetric").hidden = !plusMinus || byId("secondary_arrangement").value === "symmetric";
+  if (warning) {
+    element.dataset.kind = warning.kind;
+    element.textContent = fillIn(words()[plusMinus ? "secondary_voltage_plus_minus" : "secondary_voltage_above_mains"],
+                                 { typed: warning.typed.text });
+  }
+  describe("secondary_voltage");
+}
+
 // A value the view offers, into a field, as if typed.
 function useValue(id, value) {
   byId(id).value = value;

@@ -11,6 +11,17 @@ const aids = [...document.querySelectorAll("details.aid")];
 // The aid a field or choice is in, or null for the answers.
 const aidOf = (id) => byId(id).closest("details.aid");
 const touched = new Set();
+// The three answers the calculator asks for.
+const answerIds = ["power", "core_area", "secondary_voltage"];
+
+// Once two answers are typed, the third, still empty, is marked at its own
+// field: it is what the results wait on.
+function markMissingAnswer() {
+  const empty = answerIds.filter((id) => byId(id).value.trim() === "");
+  if (empty.length === 1) {
+    touched.add(empty[0]);
+  }
+}
 const coreShape = () => byId("core_shape").value;
 
 // Everything typed and chosen, for the module; "Which core?" only while

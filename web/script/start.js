@@ -18,12 +18,15 @@ function update() {
     return;
   }
   lastView = view;
+  markMissingAnswer();
   const shown = showFields(view);
   if (showStandardCore(view.standard_core)) {
     shown.add("core_help");
   }
   showCore(view.core, view.standard_core, shown.has("core_help"));
   showCoreAreaWarning(view.core_area_warning);
+  showSecondaryVoltageWarning(view.secondary_voltage_warning);
+  showDimensionsWarning(view.dimensions_warning);
   showVoltageAid(view.voltage_aid);
   showFrequency(view);
   showBench(view);
@@ -51,6 +54,15 @@ fieldIds.forEach((id) => {
     changed();
   });
 });
+// An answer left empty is marked at its field once the person moves on.
+answerIds.forEach((id) => {
+  byId(id).addEventListener("blur", () => {
+    if (!touched.has(id)) {
+      touched.add(id);
+      update();
+    }
+  });
+});
 choiceIds.forEach((id) => {
   byId(id).addEventListener("change", () => {
     if (id === "standard_core") {
@@ -71,6 +83,18 @@ byId("convert_core_area").addEventListener("click",
                                            () => useValue("core_area", lastView.core_area_warning.answer));
 byId("use_secondary_voltage").addEventListener("click",
                                                () => useValue("secondary_voltage", lastView.voltage_aid.answer));
+byId("use_symmetric").addEventListener("click", () => {
+  byId("secondary_arrangement").value = "symmetric";
+  changed();
+  byId("secondary_arrangement").focus();
+});
+byId("multiply_dimensions").addEventListener("click", () => {
+  Object.entries(lastView.dimensions_warning.answers).forEach(([id, answer]) => {
+    byId(id).value = answer;
+    touched.add(id);
+  });
+  changed();
+});
 byId("print_page").addEventListener("click", () => print());
 // The list of cores is worked out only while it is open.
 byId("core_advice_help").addEventListener("toggle", update);
