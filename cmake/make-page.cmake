@@ -195,13 +195,22 @@ file(READ ${WEB_DIR}/page.css style)
 # The script's files, in this order: the start-up comes last, once every
 # function it calls is defined.
 set(script "\"use strict\";\n(() => {\n")
-foreach(name helpers bridge fields results core_aid core_advice voltage_aid frequency converter bench windings plan link start)
+foreach(name helpers bridge fields results core_aid core_advice voltage_aid frequency converter bench windings plan link link_code start)
   file(READ ${WEB_DIR}/script/${name}.js part)
   string(APPEND script "${part}\n")
 endforeach()
 string(APPEND script "})();\n")
 winding_csp_hash("\n${style}" style_hash)
 winding_csp_hash("\n${script}" script_hash)
+# The QR code library (web/vendor/qrcode-generator/, as published), a script
+# of its own before the page's; nothing in it may end its element early.
+file(READ ${WEB_DIR}/vendor/qrcode-generator/qrcode.js qr_library)
+string(TOLOWER "${qr_library}" qr_lower)
+string(FIND "${qr_lower}" "</script" qr_end)
+if(NOT qr_end EQUAL -1)
+  message(FATAL_ERROR "web/vendor/qrcode-generator/qrcode.js holds \"</script\"")
+endif()
+winding_csp_hash("\n${qr_library}" qr_hash)
 
 # One page: `module` is the element holding the module's bytes (or nothing),
 # `links` the site's links in the head, `allowed` what the policy allows
@@ -209,7 +218,7 @@ winding_csp_hash("\n${script}" script_hash)
 function(winding_page module links allowed out)
   # 'unsafe-inline' only for browsers that know no hashes; the others ignore it.
   string(CONCAT policy
-         "default-src 'none'; script-src ${script_hash} 'unsafe-inline' 'wasm-unsafe-eval'; "
+         "default-src 'none'; script-src ${qr_hash} ${script_hash} 'unsafe-inline' 'wasm-unsafe-eval'; "
          "style-src ${style_hash} 'unsafe-inline'; ${allowed}"
          "object-src 'none'; base-uri 'none'; form-action 'none'")
   set(page "${markup}")
@@ -218,7 +227,9 @@ function(winding_page module links allowed out)
   string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
   string(REPLACE "@TEXTS@" "${texts_data}" page "${page}")
   string(REPLACE "@MODULE@" "${module}" page "${page}")
-  # The style and script last: their texts are not searched for placeholders.
+  # The library, style and script last: their texts are not searched for
+  # the placeholders before them.
+  string(REPLACE "@QR_LIBRARY@" "${qr_library}" page "${page}")
   string(REPLACE "@STYLE@" "${style}" page "${page}")
   string(REPLACE "@SCRIPT@" "${script}" page "${page}")
   set(${out} "${page}" PARENT_SCOPE)

@@ -21,6 +21,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import jsQR from "jsqr";
 import { checks, launchChromium } from "./harness.mjs";
 
 const [pagePath, screenshotPath, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
@@ -1270,7 +1271,10 @@ try {
 
   // On paper: one A4 page, in both languages, with and without a frequency.
   for (const [extra, holds] of [["&switching_frequency=70&lang=en", "What to wind: a half-bridge on the 230 V mains, 70 kHz"],
-                                ["", "Uzwojenie 3: nawiń 4 zw., drut 0,375 mm"]]) {
+                                ["", "Uzwojenie 3: nawiń 4 zw., drut 0,375 mm"],
+                                // The worst: every aid that prints, at a frequency, in Polish.
+                                ["&switching_frequency=70&dc_output_voltage=38&rectifier=schottky",
+                                 "Co nawinąć: półmostek z sieci 230 V, 70 kHz"]]) {
     await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
                    "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
                    "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" + extra);
@@ -1283,7 +1287,35 @@ try {
     } catch (error) {
       console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
     }
+    // The sheet's QR code reopens this design: its modules, drawn 8 pixels
+    // each, read by jsQR as the page's link.
+    const code = await page.evaluate(() => {
+      const svg = document.getElementById("link_code");
+      const path = svg.querySelector("path");
+      return { size: Number(svg.getAttribute("viewBox").split(" ")[2]), outline: path ? path.getAttribute("d") : "",
+               link: location.href, shown: getComputedStyle(svg).display };
+    });
+    const scale = 8;
+    const width = code.size * scale;
+    const pixels = new Uint8ClampedArray(width * width * 4).fill(255);
+    for (const [, x, y] of code.outline.matchAll(/M(\d+) (\d+)h1v1h-1z/g)) {
+      for (let row = 0; row < scale; row += 1) {
+        for (let column = 0; column < scale; column += 1) {
+          const at = ((Number(y) * scale + row) * width + Number(x) * scale + column) * 4;
+          pixels.fill(0, at, at + 3);
+        }
+      }
+    }
+    const read = jsQR(pixels, width, width);
+    checkEqual(code.link, read ? read.data : null, `three windings on paper${extra}: the QR code holds the link`);
+    checkEqual("none", code.shown, "the QR code only on paper");
   }
+  // A link longer than a QR code holds: no code, the link printed whole.
+  await openLink(`#power=1${"0".repeat(3000)}`);
+  await page.waitForFunction(() => document.getElementById("link_code").dataset.link === "");
+  check(await page.evaluate(() => document.getElementById("link_code").hidden &&
+                            document.getElementById("page_link").textContent.endsWith("0000")),
+        "a link too long for a QR code: printed whole");
   await page.setViewport({ width: 800, height: 900 });
 
   // The printout: one A4 page with the answers, the results and the wires.
@@ -1316,10 +1348,10 @@ try {
                         "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci i zniszczy tranzystory"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
-    // The link may break anywhere, where depends on how long the page's own
-    // address is: read it with the line breaks taken out.
-    check(printed.replace(/\s+/g, "").includes("#power=100&core_area=10&secondary_voltage=12&core_shape=ring"),
-          "the printout holds the link");
+    // The design is in the QR code (read above); the text names the page,
+    // its address broken anywhere: read with the line breaks taken out.
+    check(printed.replace(/\s+/g, "").includes("winding_calculator.html(całyprojektwkodzieQR"),
+          "the printout names the page and its QR code");
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
                         "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa", "Częstotliwość przełączania",
                         "jedno uzwojenie i mostek", "Użyj przekroju rdzenia"]) {

@@ -35,6 +35,7 @@ function writeLink() {
     history.replaceState(history.state, "", address);
   }
   byId("page_link").textContent = location.href;
+  scheduleLinkCode();
 }
 
 // A standard core in a link: by the name the module found, else as typed.
@@ -96,6 +97,7 @@ function readLink() {
     showLanguage();
   }
   byId("page_link").textContent = location.href;
+  scheduleLinkCode();
 }
 
 function showLanguage() {

@@ -1,0 +1,62 @@
+// The page's link as a QR code on the printed sheet (#link_code, shown only
+// on paper), so that a phone reopens the design from the bench card. Drawn
+// with the qrcode-generator library (web/vendor/qrcode-generator/) as one
+// SVG path of its dark modules: no markup from text. Worked out when the
+// browser is idle after the link changes, and at once before printing, so
+// that typing never waits for it. With the code drawn, the footer's printed
+// link is the page's address, the design being in the code; a link longer
+// than a code holds is printed whole.
+let codedLink = "";
+let codePending = false;
+
+function drawLinkCode() {
+  codePending = false;
+  const link = location.href;
+  if (link === codedLink) {
+    return;
+  }
+  codedLink = link;
+  const svg = byId("link_code");
+  svg.querySelectorAll("path").forEach((path) => path.remove());
+  let code = null;
+  try {
+    code = qrcode(0, "M");  // the smallest version that holds it; 15 % may be lost
+    code.addData(link);
+    code.make();
+  } catch (error) {
+    svg.dataset.link = "";  // longer than a QR code holds: the printed link alone
+    svg.hidden = true;
+    return;
+  }
+  const count = code.getModuleCount();
+  const quiet = 4;  // the quiet zone the standard asks for, in modules
+  const size = count + 2 * quiet;
+  let outline = "";
+  for (let row = 0; row < count; row += 1) {
+    for (let column = 0; column < count; column += 1) {
+      if (code.isDark(row, column)) {
+        outline += `M${column + quiet} ${row + quiet}h1v1h-1z`;
+      }
+    }
+  }
+  const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
+  path.setAttribute("d", outline);
+  svg.setAttribute("viewBox", `0 0 ${size} ${size}`);
+  svg.append(path);
+  svg.dataset.link = link;
+  svg.hidden = false;
+  // The design is in the code: the sheet's text names the page it opens.
+  byId("page_link").textContent = `${link.split("#")[0]} ${words().link_in_code}`;
+}
+
+// After the link changed: drawn when the browser has nothing else to do.
+function scheduleLinkCode() {
+  codedLink = "";  // the footer has the whole link again until it is drawn
+  if (codePending) {
+    return;
+  }
+  codePending = true;
+  (window.requestIdleCallback || ((work) => setTimeout(work, 200)))(drawLinkCode);
+}
+
+addEventListener("beforeprint", drawLinkCode);
