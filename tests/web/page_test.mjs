@@ -79,18 +79,19 @@ try {
     check(await page.$(`label[for=${id}]`), `${id} has a label`);
   }
 
-  // The keyboard alone: the switch, the converter, the three fields (the
-  // core's with "Which core?" and its picture), the secondary's arrangement,
-  // adding a winding, how it is wound, the voltage's, the frequency's and
-  // the rails' aids, the link.
+  // The keyboard alone, in the order a builder thinks: the switch; the
+  // supply (the converter, its frequency's aid, the power, the secondary,
+  // its arrangement, the voltage's aid, adding a winding, the rails' aid);
+  // the core (its field, a standard core's name and list, "Which core?",
+  // measuring); how it is wound; the link.
   const tabOrder = [];
-  for (let i = 0; i < 16; i += 1) {
+  for (let i = 0; i < 19; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "converter", "power", "core_area", "SUMMARY", "SUMMARY", "secondary_voltage",
-              "secondary_arrangement", "add_winding",
-              "insulation", "winding_order", "wire_grade", "SUMMARY", "SUMMARY", "SUMMARY", "copy_link"].join(" "),
+  checkEqual(["language", "converter", "SUMMARY", "power", "secondary_voltage", "secondary_arrangement", "SUMMARY",
+              "add_winding", "SUMMARY", "core_area", "standard_core_name", "standard_core", "SUMMARY", "SUMMARY",
+              "insulation", "winding_order", "wire_grade", "copy_link", "print_page"].join(" "),
              tabOrder.join(" "), "tab order");
 
   async function typeInto(id, text) {

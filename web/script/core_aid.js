@@ -12,8 +12,8 @@ function showShape() {
 }
 
 // The standard cores, grouped by family, from the module's table; names
-// only ever as text. Built the first time the shape is chosen: hundreds of
-// options would slow every opening of the page.
+// only ever as text. Built the first time the list is used or a core is
+// named: hundreds of options would slow every opening of the page.
 // A family's label in the page's language: pot cores and rings by what
 // they are ("P (kubkowe)"), the others by their letters.
 function familyLabel(family) {
@@ -75,7 +75,8 @@ function coreSource(core, standard) {
 // what to do.
 function showCore(core, standard, messageShown) {
   const status = byId("core_aid_status");
-  byId("core_help").classList.toggle("measured", Boolean(core));
+  // On paper the measuring aid shows a core measured, not one named.
+  byId("core_help").classList.toggle("measured", Boolean(core) && coreShape() !== "standard");
   status.hidden = Boolean(core);
   byId("use_core_area").hidden = !core;
   ["core_area_from_size", "window_area", "bobbin_area", "core_min_area", "core_path_length", "core_volume",

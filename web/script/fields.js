@@ -8,8 +8,11 @@
 const fieldIds = [...document.querySelectorAll("#answers input[inputmode=decimal]")].map((input) => input.id);
 const choiceIds = [...document.querySelectorAll("#answers select")].map((select) => select.id);
 const aids = [...document.querySelectorAll("details.aid")];
-// The aid a field or choice is in, or null for the answers.
-const aidOf = (id) => byId(id).closest("details.aid");
+// The aid a field or choice is in, or null for the answers. The standard
+// core's name and list, beside the core's field, go with the core's aid:
+// they are its shape "standard", in links too.
+const standardCoreIds = ["standard_core_name", "standard_core"];
+const aidOf = (id) => (standardCoreIds.includes(id) ? byId("core_help") : byId(id).closest("details.aid"));
 const touched = new Set();
 // The three answers the calculator asks for.
 const answerIds = ["power", "core_area", "secondary_voltage"];

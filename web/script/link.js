@@ -12,7 +12,10 @@
 function writeLink() {
   const link = new URLSearchParams();
   const typed = (id) => (calculator ? calculator.kept(byId(id).value) : byId(id).value);
-  fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").forEach((id) => link.set(id, typed(id)));
+  // The three answers first, in the calculator's order, whatever the form's.
+  const rank = (id) => (answerIds.includes(id) ? answerIds.indexOf(id) : answerIds.length);
+  fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").sort((a, b) => rank(a) - rank(b))
+    .forEach((id) => link.set(id, typed(id)));
   choiceIds.filter((id) => !aidOf(id) && byId(id).selectedIndex > 0).forEach((id) => link.set(id, byId(id).value));
   aids.forEach((aid) => {
     // Only the fields the aid uses now (a dimension of the chosen shape).
@@ -21,7 +24,9 @@ function writeLink() {
     // A standard core is chosen, not typed: its name is what the aid holds.
     const named = aid.id === "core_help" && coreShape() === "standard" && coreName() !== "";
     if (filled.length > 0 || named) {
+      // The shape before the standard core's name: "core_shape=standard&standard_core=ETD34".
       choiceIds.filter((id) => aidOf(id) === aid && (id !== "standard_core" || named))
+        .sort((a, b) => (b === "core_shape") - (a === "core_shape"))
         .forEach((id) => link.set(id, id === "standard_core" ? linkedCoreName() : byId(id).value));
       filled.forEach((id) => link.set(id, typed(id)));
     }
@@ -86,7 +91,8 @@ function readLink() {
         byId("standard_core_name").value = link.get("standard_core");
         touched.add("standard_core_name");
       }
-      aid.open = true;
+      // A standard core is named beside the core's field: nothing to measure.
+      aid.open = aid.id !== "core_help" || coreShape() !== "standard";
     }
   });
   showShape();

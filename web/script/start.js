@@ -67,6 +67,12 @@ choiceIds.forEach((id) => {
   byId(id).addEventListener("change", () => {
     if (id === "standard_core") {
       byId("standard_core_name").value = "";  // the list's choice, not a name typed before
+      byId("core_shape").value = "standard";
+    }
+    if (id === "core_shape" && coreShape() !== "standard") {
+      // Measuring: the standard core named before no longer counts.
+      byId("standard_core_name").value = "";
+      byId("standard_core").selectedIndex = -1;
     }
     showShape();
     changed();
@@ -74,8 +80,18 @@ choiceIds.forEach((id) => {
 });
 byId("standard_core_name").addEventListener("input", () => {
   touched.add("standard_core_name");
+  if (byId("standard_core_name").value.trim() !== "") {
+    byId("core_shape").value = "standard";
+    showShape();
+  }
   changed();
 });
+// The list of hundreds of cores is made when it is first used.
+["focus", "pointerdown"].forEach((event) => byId("standard_core").addEventListener(event, () => {
+  if (calculator) {
+    fillCoreList();
+  }
+}));
 // The values the view offers, into their fields.
 byId("use_core_area").addEventListener("click", () => useValue("core_area", lastView.core.answer));
 byId("use_core_mismatch").addEventListener("click", () => useValue("core_area", lastView.core_mismatch.answer));
