@@ -5,7 +5,9 @@
 //     and started), until the results carry the worked example's data-value;
 //   - from a keystroke to the updated results: the time from the key's
 //     keydown event to the end of the page's own handling of the input
-//     (reading, formulas, writing and the page's text all updated);
+//     (reading, formulas, writing and the page's text all updated) and of
+//     the layout that it causes; once as the page opens, once with every aid
+//     open and Chromium's CPU throttled 4× (a phone's processor);
 //   - calls into the module per keystroke, counted by wrapping its exports
 //     (a figure that does not depend on the machine's load).
 // Each figure is the median of RUNS page loads or keystrokes. The page is a
@@ -82,23 +84,43 @@ try {
     firstResult.push(await page.evaluate(() => window.firstResultAt));
   }
 
-  // Keystrokes: the page's input handler runs first, then this one.
-  await page.evaluate(() => {
-    const field = document.getElementById("power");
-    window.keystrokeTimes = [];
-    field.addEventListener("keydown", (event) => { window.keyDownAt = event.timeStamp; });
-    field.addEventListener("input", () => {
-      window.keystrokeTimes.push(performance.now() - window.keyDownAt);
+  // Keystrokes: the page's input handler runs first, then this one, which
+  // also has the browser lay out what the handler changed (as it must
+  // before the next frame), so that the time is the whole of the work.
+  async function keystrokes() {
+    await page.evaluate(() => {
+      const field = document.getElementById("power");
+      window.keystrokeTimes = [];
+      field.addEventListener("keydown", (event) => { window.keyDownAt = event.timeStamp; });
+      field.addEventListener("input", () => {
+        void document.body.getBoundingClientRect();  // style and layout, now
+        window.keystrokeTimes.push(performance.now() - window.keyDownAt);
+      });
     });
-  });
-  await page.focus("#power");
-  await page.evaluate(() => { window.moduleCalls = {}; });
-  for (let i = 0; i < runs; i += 1) {
-    await page.keyboard.press(i % 2 === 0 ? "Digit5" : "Backspace");
+    await page.focus("#power");
+    await page.evaluate(() => { window.moduleCalls = {}; });
+    for (let i = 0; i < runs; i += 1) {
+      await page.keyboard.press(i % 2 === 0 ? "Digit5" : "Backspace");
+    }
+    return { times: await page.evaluate(() => window.keystrokeTimes), calls: await page.evaluate(() => window.moduleCalls) };
   }
-  const keystroke = await page.evaluate(() => window.keystrokeTimes);
-  const calls = await page.evaluate(() => window.moduleCalls);
+  const { times: keystroke, calls } = await keystrokes();
   const callsPerKeystroke = Object.values(calls).reduce((sum, count) => sum + count, 0) / runs;
+
+  // A phone's processor: Chromium's CPU throttled 4×, with every aid open
+  // and everything they show (a standard core, ±U rails, the voltage aid,
+  // a frequency and three windings).
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#power=300&core_area=1%2C24979&secondary_voltage=40&secondary_arrangement=symmetric` +
+                  "&secondary_voltage_2=15&secondary_current_2=1&secondary_arrangement_2=symmetric" +
+                  "&secondary_voltage_3=15&secondary_current_3=0.5&core_shape=standard&standard_core=ETD39" +
+                  "&switching_frequency=70&dc_output_voltage=38&rectifier=schottky");
+  await page.waitForSelector("html[data-calculator=ready]");
+  await page.evaluate(() => document.querySelectorAll("details").forEach((details) => { details.open = true; }));
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const { times: throttled } = await keystrokes();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 
   if (!hosted) {
     const modulePath = pagePath.replace(/\.html$/, ".wasm");
@@ -110,6 +132,9 @@ try {
   console.log(`keystroke to updated results: median ${median(keystroke).toFixed(2)} ms, ` +
               `90% within ${quantile(keystroke, 0.9).toFixed(2)} ms (max ${Math.max(...keystroke).toFixed(2)}) ` +
               `over ${keystroke.length} keystrokes; goal: one frame, 16 ms`);
+  console.log(`the same at 4× CPU throttling, every aid open (a phone): median ${median(throttled).toFixed(2)} ms, ` +
+              `90% within ${quantile(throttled, 0.9).toFixed(2)} ms (max ${Math.max(...throttled).toFixed(2)}) ` +
+              `over ${throttled.length} keystrokes; goal: 90% within 16 ms`);
   console.log(`calls into the module per keystroke: ${callsPerKeystroke} (` +
               Object.entries(calls).sort((a, b) => b[1] - a[1])
                 .map(([name, count]) => `${count / runs} ${name}`).join(", ") + ")");

@@ -1173,6 +1173,8 @@ try {
   check(advice.cores.length === 0 && advice.status.startsWith(`No ETD core will do at 70${nbsp}kHz. The largest, ETD 59/31/22`),
         `100 kW: no core, the largest's limits (${advice.status})`);
   await typeInto("power", "");
+  // Worked out once typing pauses.
+  await page.waitForFunction(() => !document.getElementById("core_advice_status").textContent.includes("ETD 59/31/22"));
   advice = await adviceState();
   check(advice.cores.length === 0 && advice.status.startsWith("Enter the converter's power"),
         `no power: what to type (${advice.status})`);

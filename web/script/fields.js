@@ -27,12 +27,10 @@ function markMissingAnswer() {
 }
 const coreShape = () => byId("core_shape").value;
 
-// Everything typed and chosen, for the module; "Which core?" only while
-// its list is open, as trying every core costs a few milliseconds.
+// Everything typed and chosen, for the module.
 function typedFields() {
   return [...fieldIds.map((id) => [id, byId(id).value]),
           ...choiceIds.map((id) => [id, id === "standard_core" ? coreName() : byId(id).value]),
-          ...(byId("core_advice_help").open ? [["core_advice", "open"]] : []),
           ["lang", language]];
 }
 

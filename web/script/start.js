@@ -35,7 +35,25 @@ function update() {
   showRails(view);
   showFurther(view);
   showWindingPlan(view);
-  showAdvice(view.core_advice, view.standard_core);
+  scheduleAdvice(adviceDelay);
+}
+
+// "Which core?" designs the transformer on every standard core, some tens
+// of milliseconds on a phone: while its list is open it is worked out once
+// typing pauses, not in the keystroke, and at once when it opens.
+const adviceDelay = 150;  // ms after the last change
+let adviceTimer = 0;
+function scheduleAdvice(delay) {
+  clearTimeout(adviceTimer);
+  if (!calculator || !byId("core_advice_help").open) {
+    return;
+  }
+  adviceTimer = setTimeout(() => {
+    const view = calculator.view([...typedFields(), ["core_advice", "open"]]);
+    if (view) {
+      showAdvice(view.core_advice, view.standard_core);
+    }
+  }, delay);
 }
 
 // After the person changed something: the page, then its address.
@@ -113,7 +131,7 @@ byId("multiply_dimensions").addEventListener("click", () => {
 });
 byId("print_page").addEventListener("click", () => print());
 // The list of cores is worked out only while it is open.
-byId("core_advice_help").addEventListener("toggle", update);
+byId("core_advice_help").addEventListener("toggle", () => scheduleAdvice(0));
 // A link pasted into the address bar of the open page.
 addEventListener("hashchange", () => {
   readLink();
