@@ -2,7 +2,8 @@
 // puppeteer-core from tests/web; run `npm ci --prefix tests/web` first):
 //   - from navigation to the first result: the page opened, and the three
 //     answers given the moment the calculator can answer (its module compiled
-//     and started), until the results carry the worked example's data-value;
+//     and started), until the results carry the worked example's data-value
+//     (off the screen they follow just after the frame that shows the keys);
 //   - from a keystroke to the updated results: the time from the key's
 //     keydown event to the end of the page's own handling of the input
 //     (reading, formulas, writing and the page's text all updated) and of
@@ -67,14 +68,21 @@ try {
         return;
       }
       observer.disconnect();
+      // The results off the screen follow just after the frame: the first
+      // result is there when they carry it.
+      const turns = document.getElementById("secondary_turns");
+      const arrived = () => {
+        if (turns.dataset.value === "0.3975" && window.firstResultAt === undefined) {
+          window.firstResultAt = performance.now();
+        }
+      };
+      new MutationObserver(arrived).observe(turns, { attributes: true });
       for (const [id, answer] of [["power", "100"], ["core_area", "10"], ["secondary_voltage", "12"]]) {
         const field = document.getElementById(id);
         field.value = answer;
         field.dispatchEvent(new Event("input"));
       }
-      if (document.getElementById("secondary_turns").dataset.value === "0.3975") {
-        window.firstResultAt = performance.now();
-      }
+      arrived();
     }).observe({ entryTypes: ["mark"] });
   });
   const firstResult = [];
@@ -87,7 +95,7 @@ try {
   // Keystrokes: the page's input handler runs first, then this one, which
   // also has the browser lay out what the handler changed (as it must
   // before the next frame), so that the time is the whole of the work.
-  async function keystrokes() {
+  async function keystrokes(pause = 0) {
     await page.evaluate(() => {
       const field = document.getElementById("power");
       window.keystrokeTimes = [];
@@ -101,6 +109,9 @@ try {
     await page.evaluate(() => { window.moduleCalls = {}; });
     for (let i = 0; i < runs; i += 1) {
       await page.keyboard.press(i % 2 === 0 ? "Digit5" : "Backspace");
+      if (pause > 0) {
+        await new Promise((resolve) => setTimeout(resolve, pause));
+      }
     }
     return { times: await page.evaluate(() => window.keystrokeTimes), calls: await page.evaluate(() => window.moduleCalls) };
   }
@@ -119,7 +130,9 @@ try {
   await page.evaluate(() => document.querySelectorAll("details").forEach((details) => { details.open = true; }));
   const session = await page.createCDPSession();
   await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  const { times: throttled } = await keystrokes();
+  // Keys 120 ms apart, a fast typist's pace: the work after each frame is
+  // done before the next key, as it is for a person.
+  const { times: throttled } = await keystrokes(120);
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 
   if (!hosted) {

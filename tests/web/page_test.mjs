@@ -94,12 +94,18 @@ try {
               "insulation", "winding_order", "wire_grade", "copy_link", "print_page"].join(" "),
              tabOrder.join(" "), "tab order");
 
+  // Key by key; then what is off the screen is brought up to date, just
+  // after the frame.
+  async function settled() {
+    await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
+  }
   async function typeInto(id, text) {
     await page.click(`#${id}`, { clickCount: 3 });
     await page.keyboard.press("Backspace");
     if (text !== "") {
-      await page.type(`#${id}`, text);  // key by key
+      await page.type(`#${id}`, text);
     }
+    await settled();
   }
   async function resultState() {
     return page.evaluate((ids) => ids.map((id) => {
@@ -182,7 +188,7 @@ try {
                              [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
              JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
   await typeInto("core_area", "10");
-  checkEqual("#power=100&core_area=10&secondary_voltage=12", await page.evaluate(() => location.hash),
+  checkEqual("#power=100&core_area=10&secondary_voltage=12", await linkNow(),
              "typing puts the answers in the address");
   checkEqual(historyBefore, await page.evaluate(() => history.length),
              "the address changes without history entries");
@@ -279,7 +285,7 @@ try {
                                           `0.3975${nbsp}turns`]);
   checkEqual(`winding wire 0.400${nbsp}mm (AWG${nbsp}26)`, (await wireState())[0].text, "English: the wire");
   checkEqual(workedPlan("en"), JSON.stringify(await planState()), "English: whole turns and strands");
-  checkEqual("#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", await page.evaluate(() => location.hash),
+  checkEqual("#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", await linkNow(),
              "the language in the address");
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-en.png"), fullPage: true });
   await page.click("#language");
@@ -299,10 +305,16 @@ try {
       await page.evaluate(axeSource);  // through DevTools: the page's policy allows no script
     }
     return page.evaluate(async () => {
+      // Parts off the screen are not laid out (content-visibility), so their
+      // controls have no size to measure: laid out for the check.
+      const skipped = [...document.querySelectorAll("*")]
+        .filter((element) => getComputedStyle(element).contentVisibility === "auto");
+      skipped.forEach((element) => { element.style.contentVisibility = "visible"; });
       const report = await window.axe.run(document, {
         runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa",
                                           "best-practice"] },
       });
+      skipped.forEach((element) => { element.style.contentVisibility = ""; });
       return report.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
     });
   }
@@ -372,6 +384,11 @@ try {
       open: document.getElementById("core_help").open,
     }));
   }
+  // The address once the page has written it (just after each keystroke).
+  async function linkNow() {
+    await settled();
+    return page.evaluate(() => location.hash);
+  }
   async function openLink(fragment) {
     await page.goto("about:blank");
     await page.goto(pageUrl + fragment, { waitUntil: "load" });
@@ -389,7 +406,7 @@ try {
   checkEqual(`Miedź obu uzwojeń zajmie 2,8${nbsp}% pola okna – uzwojenia powinny się zmieścić ` +
              `(do 30${nbsp}%, także z${nbsp}izolacją między uzwojeniami).`, core.fillText, "the share's text");
   checkEqual(`#power=100&core_area=1%2C28&secondary_voltage=12${ringLink.slice(ringLink.indexOf("&core_shape"))}`,
-             await page.evaluate(() => location.hash), "the link carries the ring and the cross-section");
+             await linkNow(), "the link carries the ring and the cross-section");
   await page.click("#language");
   core = await coreState();
   checkEqual("The copper of both windings takes 2.8% of the window's area: they should fit " +
@@ -407,7 +424,7 @@ try {
   await page.select("#core_shape", "round");
   await typeInto("leg_diameter", "12");
   checkEqual("#power=100&core_area=10&secondary_voltage=12&core_shape=round&leg_diameter=12&window_width=2&window_height=3",
-             await page.evaluate(() => location.hash), "a round leg's link");
+             await linkNow(), "a round leg's link");
   await openLink("#power=100&core_area=10&secondary_voltage=12&core_shape=ring&outer_diameter=24" +
                  "&inner_diameter=40&ring_height=%3Cimg%20src%3Dx%3E");
   const dimensionErrors = await page.evaluate(() => ["inner_diameter", "ring_height"].map((id) => ({
@@ -448,7 +465,7 @@ try {
   checkEqual("0,972585", core.coreField, "Use this cross-section: Ae into the core field");
   check(core.fill[0] != null && core.fillText.includes("karkasu"), `the share is of the bobbin (${core.fillText})`);
   checkEqual("#power=200&core_area=0%2C972585&secondary_voltage=35&core_shape=standard&standard_core=ETD+34%2F17%2F11",
-             await page.evaluate(() => location.hash), "the link carries the core by its name");
+             await linkNow(), "the link carries the core by its name");
   await page.select("#standard_core", "E 42/21/15");
   named = await figures();
   checkEqual(JSON.stringify(["1.78096", ""]),
@@ -670,7 +687,7 @@ try {
   await page.click("#use_secondary_voltage");
   checkEqual("13,2", await page.$eval("#secondary_voltage", (e) => e.value), "Use this voltage: 13,2 in the field");
   checkEqual("#power=100&core_area=10&secondary_voltage=13%2C2&rectifier=schottky&dc_output_voltage=12",
-             await page.evaluate(() => location.hash), "the link carries the DC output and its rectifier");
+             await linkNow(), "the link carries the DC output and its rectifier");
   await typeInto("dc_output_voltage", "12 V");
   check(await page.$eval("#dc_output_voltage_error", (e) => !e.hidden && e.textContent.includes("samą liczbę")),
         "a bad DC output gets the answers' message");
@@ -754,10 +771,10 @@ try {
         (await page.$eval("#secondary_halves_heading", (e) => e.textContent)).includes("±U"),
         `symmetric rails in English (${h.secondary_turns_total.text})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, symmetric rails chosen");
-  check((await page.evaluate(() => location.hash)).includes("&secondary_arrangement=symmetric&"),
+  check((await linkNow()).includes("&secondary_arrangement=symmetric&"),
         "the link carries the arrangement");
   await page.select("#secondary_arrangement", "single");
-  check(!(await page.evaluate(() => location.hash)).includes("secondary_arrangement") &&
+  check(!(await linkNow()).includes("secondary_arrangement") &&
         await page.$eval("#secondary_halves", (e) => e.hidden),
         "a single winding again: no halves, and the link goes without it");
   await page.click("#language");
@@ -803,7 +820,7 @@ try {
   check(at.frequency_results.hidden && at.switching_frequency_error.hidden,
         "the frequency cleared: the page as for 50 kHz, no message");
   await typeInto("switching_frequency", "65");
-  check((await page.evaluate(() => location.hash)).includes("&switching_frequency=65"), "the link carries the frequency");
+  check((await linkNow()).includes("&switching_frequency=65"), "the link carries the frequency");
   await page.click("#language");
   at = await frequencyState();
   checkEqual(JSON.stringify(["At your frequency: 65\u00a0kHz", "50", "11"]),
@@ -857,13 +874,15 @@ try {
   checkEqual(["symmetric", true], await page.evaluate(() => [document.getElementById("secondary_arrangement").value,
                                                              document.getElementById("use_symmetric").hidden]),
              "±U chosen by its button");
-  check((await page.evaluate(() => location.hash)).includes("secondary_arrangement=symmetric"), "±U in the link");
+  check((await linkNow()).includes("secondary_arrangement=symmetric"), "±U in the link");
   await typeInto("secondary_voltage", "230");
   checkEqual("above_mains", (await guard("secondary_voltage_warning"))[0], "230 V: perhaps the mains'");
   await typeInto("secondary_voltage", "199");
   checkEqual(null, await guard("secondary_voltage_warning"), "199 V: no hint");
   await openLink("#core_shape=e&leg_width=1%2C2&core_depth=1%2C5&window_width=0%2C55&window_height=1%2C5");
   check(await guard("dimensions_warning") !== null, "dimensions of 1,5 mm at most: perhaps centimetres");
+  // Scrolled to first: the aid is laid out as it comes into view.
+  await page.$eval("#multiply_dimensions", (button) => button.scrollIntoView({ block: "center" }));
   await page.click("#multiply_dimensions");
   checkEqual(JSON.stringify(["12", "15", "5,5", "15", null]), JSON.stringify(await page.evaluate(() =>
     [...["leg_width", "core_depth", "window_width", "window_height"].map((id) => document.getElementById(id).value),
@@ -949,7 +968,7 @@ try {
   checkEqual("primary 44 2×0.560/0.630 16/3 m2.5 F5.203; tape 3×0.060; " +
              "secondary_halves 11 3×0.560/0.630 5/3 m2.5 F2.437; tape 3×0.060",
              stepFigures(bench), "ETD 39, ±40 V: primary, then secondary");
-  check((await page.evaluate(() => location.hash)).includes("&winding_order=simple"), "the link carries the order");
+  check((await linkNow()).includes("&winding_order=simple"), "the link carries the order");
   // ETD 34 (20.9 mm between the flanges) with triple-insulated wire on the
   // secondary (0.560 + 0.305 mm) and grade 1 enamel (0.606 mm), in English:
   // no margins, one layer of tape.
@@ -966,7 +985,7 @@ try {
         bench.steps[2].text.startsWith("Both halves of the secondary together (bifilar)") &&
         bench.heading === `How to wind it: step by step (for 50${nbsp}kHz)`,
         `the steps in English (${bench.steps[2].text})`);
-  const hash = await page.evaluate(() => location.hash);
+  const hash = await linkNow();
   check(["insulation=tiw", "wire_grade=1", "lang=en"].every((part) => hash.includes(part)) &&
         !hash.includes("winding_order"), `the link keeps the insulation and the grade, not the default order (${hash})`);
   await page.select("#insulation", "none");
@@ -1010,7 +1029,7 @@ try {
              "the steps: a half, the first and second secondaries, the other half, the auxiliary");
   check(bench.steps[8].text.includes("na wierzchu") && bench.steps[4].text.includes("Uzwojenie 2, obie połówki naraz"),
         `the steps name the windings (${bench.steps[8].text})`);
-  let link = await page.evaluate(() => location.hash);
+  let link = await linkNow();
   check(["secondary_voltage_2=15", "secondary_current_2=1", "secondary_arrangement_2=symmetric",
          "secondary_voltage_3=15", "secondary_current_3=0%2C5"].every((part) => link.includes(part)) &&
         !link.includes("secondary_arrangement_3"), `the link carries the windings (${link})`);
@@ -1028,7 +1047,7 @@ try {
   checkEqual("", (await axeViolations()).join("; "), "axe, the windings' messages");
   // Removed: its fields gone from the link, the cursor back at "add".
   await page.click("#remove_winding_2");
-  link = await page.evaluate(() => location.hash);
+  link = await linkNow();
   check(!link.includes("secondary_voltage_2") && !link.includes("secondary_arrangement_2") &&
         await page.$eval("#winding_2_fields", (e) => e.hidden) &&
         await page.evaluate(() => document.activeElement.id === "add_winding"),
@@ -1145,7 +1164,7 @@ try {
         `the build's share as listed (${chosenBuild} against ${listed.build} %)`);
   advice = await adviceState();
   check(advice.cores[0].current === "true" && advice.cores[0].text.includes("Wybrany"), "the chosen core marked");
-  const adviceLink = await page.evaluate(() => location.hash);
+  const adviceLink = await linkNow();
   check(adviceLink.includes("core_area=1%2C24979") && adviceLink.includes("standard_core=ETD+39%2F20%2F13") &&
         !adviceLink.includes("core_advice"), `the link carries the chosen core, not the list (${adviceLink})`);
   await openLink(adviceLink);
@@ -1227,7 +1246,7 @@ try {
   // A duty typed goes into the link and changes the turns' voltage.
   await page.click("#rails_help summary");
   await typeInto("largest_duty", "80");
-  check((await page.evaluate(() => location.hash)).includes("largest_duty=80"),
+  check((await linkNow()).includes("largest_duty=80"),
         "the duty in the link");
   converter = await converterState();
   check(converter.summary.includes(`8,24${nbsp}V`), `10,3 V × 0,8 = 8,24 V (${converter.summary})`);
@@ -1315,7 +1334,7 @@ try {
   }
   // A link longer than a QR code holds: no code, the link printed whole.
   await openLink(`#power=1${"0".repeat(3000)}`);
-  await page.waitForFunction(() => document.getElementById("link_code").dataset.link === "");
+  await page.evaluate(() => dispatchEvent(new Event("beforeprint")));
   check(await page.evaluate(() => document.getElementById("link_code").hidden &&
                             document.getElementById("page_link").textContent.endsWith("0000")),
         "a link too long for a QR code: printed whole");

@@ -24,11 +24,15 @@ function familyLabel(family) {
 function fillCoreList() {
   const select = byId("standard_core");
   if (select.options.length > 0) {
-    select.querySelectorAll("optgroup").forEach((group) => {
-      group.label = familyLabel(group.dataset.family);
-    });
+    if (select.dataset.language !== language) {
+      select.dataset.language = language;
+      select.querySelectorAll("optgroup").forEach((group) => {
+        group.label = familyLabel(group.dataset.family);
+      });
+    }
     return;
   }
+  select.dataset.language = language;
   const families = calculator.coreList();
   select.replaceChildren(...families.map(({ family, cores }) => {
     const group = document.createElement("optgroup");
@@ -50,13 +54,17 @@ function coreName() {
 
 // The list shows the core the view found; a name it does not know gets
 // its message at the name.
+let standardCoreShown = "";
 function showStandardCore(standard) {
-  if (standard && standard.name) {
+  if (standard && standard.name && byId("standard_core").value !== standard.name) {
     byId("standard_core").value = standard.name;
   }
   const typed = byId("standard_core_name").value !== "" && touched.has("standard_core_name");
   const problem = standard && typed && standard.problem !== "none" ? standard.problem : "none";
-  showFieldProblem("standard_core_name", problem);
+  if (`${problem} ${language}` !== standardCoreShown) {
+    standardCoreShown = `${problem} ${language}`;
+    showFieldProblem("standard_core_name", problem);
+  }
   return problem !== "none";
 }
 
@@ -73,7 +81,14 @@ function coreSource(core, standard) {
 
 // The cross-section and window when the core is measured or named, else
 // what to do.
+let coreShown = "";
 function showCore(core, standard, messageShown) {
+  // As last shown (a keystroke in another field): nothing to do.
+  const state = JSON.stringify([core, standard, messageShown, language, coreShape()]);
+  if (state === coreShown) {
+    return;
+  }
+  coreShown = state;
   const status = byId("core_aid_status");
   // On paper the measuring aid shows a core measured, not one named.
   byId("core_help").classList.toggle("measured", Boolean(core) && coreShape() !== "standard");
@@ -101,7 +116,13 @@ function showCore(core, standard, messageShown) {
 
 // From 20 cm² up: perhaps a datasheet's Ae in mm², with a button that
 // divides it by 100.
+let coreAreaWarningShown = "";
 function showCoreAreaWarning(warning) {
+  const state = JSON.stringify([warning, language]);
+  if (state === coreAreaWarningShown) {
+    return;  // as it is: most keystrokes change nothing here
+  }
+  coreAreaWarningShown = state;
   const element = byId("core_area_warning");
   const button = byId("convert_core_area");
   element.hidden = !warning;
@@ -127,7 +148,13 @@ function showDimensionsWarning(warning) {
 
 // "±40" read as one rail's 40 V, with the ±U arrangement offered; 200 V or
 // more, perhaps the mains'.
+let secondaryWarningShown = "";
 function showSecondaryVoltageWarning(warning) {
+  const state = JSON.stringify([warning, language, byId("secondary_arrangement").value]);
+  if (state === secondaryWarningShown) {
+    return;
+  }
+  secondaryWarningShown = state;
   const element = byId("secondary_voltage_warning");
   const plusMinus = warning && warning.kind === "plus_minus";
   element.hidden = !warning;

@@ -62,12 +62,19 @@ function showFieldProblem(id, problem) {
 // Each field as the view has it: shown when used, its message when typed
 // into. Returns the set of places with a message shown: "answers", or the
 // id of an aid.
+// A field whose state and message language are as last shown is left as
+// it is: a keystroke changes one or two of them.
+const fieldsShown = new Map();
 function showFields(view) {
   const shown = new Set();
   Object.entries(view.fields).forEach(([id, { problem, used }]) => {
-    byId(id + "_field").hidden = !used;
     const message = used && touched.has(id) ? problem : "none";
-    showFieldProblem(id, message);
+    const state = `${used} ${message} ${language}`;
+    if (fieldsShown.get(id) !== state) {
+      fieldsShown.set(id, state);
+      byId(id + "_field").hidden = !used;
+      showFieldProblem(id, message);
+    }
     if (message !== "none") {
       shown.add(aidOf(id) ? aidOf(id).id : "answers");
     }

@@ -54,8 +54,12 @@ function listItem(text, data) {
 function describe(id) {
   const shown = [byId(id + "_hint"), ...document.querySelectorAll(`[data-for="${id}"]`), byId(id + "_error")]
     .filter((element) => element && !element.hidden).map((element) => element.id);
+  const described = shown.join(" ");
+  if (described === (byId(id).getAttribute("aria-describedby") || "")) {
+    return;  // as it is
+  }
   if (shown.length > 0) {
-    byId(id).setAttribute("aria-describedby", shown.join(" "));
+    byId(id).setAttribute("aria-describedby", described);
   } else {
     byId(id).removeAttribute("aria-describedby");
   }

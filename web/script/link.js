@@ -40,8 +40,25 @@ function writeLink() {
     history.replaceState(history.state, "", address);
   }
   byId("page_link").textContent = location.href;
-  scheduleLinkCode();
 }
+
+// After a change the address is written once the frame is shown (by
+// settleSoon): the browser takes a few milliseconds to change it, which a
+// phone's frame has not to spare. Copying, printing and leaving the page
+// write it at once.
+let linkDirty = false;
+function writeLinkSoon() {
+  linkDirty = true;
+  settleSoon();
+}
+
+function flushLink() {
+  if (linkDirty) {
+    linkDirty = false;
+    writeLink();
+  }
+}
+addEventListener("pagehide", flushLink);
 
 // A standard core in a link: by the name the module found, else as typed.
 function linkedCoreName() {
@@ -103,7 +120,6 @@ function readLink() {
     showLanguage();
   }
   byId("page_link").textContent = location.href;
-  scheduleLinkCode();
 }
 
 function showLanguage() {
@@ -132,6 +148,7 @@ function switchLanguage() {
 }
 
 function copyLink() {
+  flushLink();
   const say = (text) => { byId("share_status").textContent = text; };
   // Where the clipboard interface is missing or refused (some browsers, a
   // page opened from disk), the older copy command still works on a click.

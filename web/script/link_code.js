@@ -1,21 +1,13 @@
 // The page's link as a QR code on the printed sheet (#link_code, shown only
 // on paper), so that a phone reopens the design from the bench card. Drawn
 // with the qrcode-generator library (web/vendor/qrcode-generator/) as one
-// SVG path of its dark modules: no markup from text. Worked out when the
-// browser is idle after the link changes, and at once before printing, so
-// that typing never waits for it. With the code drawn, the footer's printed
-// link is the page's address, the design being in the code; a link longer
-// than a code holds is printed whole.
-let codedLink = "";
-let codePending = false;
-
+// SVG path of its dark modules: no markup from text. Worked out just
+// before printing (tens of milliseconds on a phone: never while typing).
+// With the code drawn, the footer's printed link is the page's address, the
+// design being in the code; a link longer than a code holds is printed
+// whole.
 function drawLinkCode() {
-  codePending = false;
   const link = location.href;
-  if (link === codedLink) {
-    return;
-  }
-  codedLink = link;
   const svg = byId("link_code");
   svg.querySelectorAll("path").forEach((path) => path.remove());
   let code = null;
@@ -48,15 +40,3 @@ function drawLinkCode() {
   // The design is in the code: the sheet's text names the page it opens.
   byId("page_link").textContent = `${link.split("#")[0]} ${words().link_in_code}`;
 }
-
-// After the link changed: drawn when the browser has nothing else to do.
-function scheduleLinkCode() {
-  codedLink = "";  // the footer has the whole link again until it is drawn
-  if (codePending) {
-    return;
-  }
-  codePending = true;
-  (window.requestIdleCallback || ((work) => setTimeout(work, 200)))(drawLinkCode);
-}
-
-addEventListener("beforeprint", drawLinkCode);

@@ -231,10 +231,11 @@ function showHeating(view) {
 
 // All the results of a view; without results, the status says whether to
 // type or to correct.
+const resultIds = [...document.querySelectorAll("#results dd > span[id]")].map((e) => e.id);
+const wireIds = [...document.querySelectorAll("#results .wire-standard")].map((e) => e.id);
+const strandIds = [...document.querySelectorAll("#results .wire-strands")].map((e) => e.id);
+
 function showResults(view, messageShown) {
-  const resultIds = [...document.querySelectorAll("#results dd > span[id]")].map((e) => e.id);
-  const wireIds = [...document.querySelectorAll("#results .wire-standard")].map((e) => e.id);
-  const strandIds = [...document.querySelectorAll("#results .wire-strands")].map((e) => e.id);
   if (!view.results) {
     byId("results_status").textContent = words()[messageShown ? "correct" : "waiting"];
     showNumbers(Object.fromEntries(resultIds.map((id) => [id, null])));

@@ -4,9 +4,47 @@ let calculator = null;  // the module's bridge, once it runs
 let failure = null;  // the text that says why it does not
 let lastView = null;
 
+// The parts of the page that follow the view, each with where it is. The
+// fields, their messages and warnings are always shown at once; a part off
+// the screen, after a keystroke, just after the frame that shows it (see
+// settleSoon), so that a phone handles the keystroke within its frame.
+const viewParts = [
+  { places: [byId("core_choice"), byId("core_help")],
+    show: (view, shown) => showCore(view.core, view.standard_core, shown.has("core_help")) },
+  { places: [byId("voltage_help")], show: (view) => showVoltageAid(view.voltage_aid) },
+  { places: [document.querySelector("section.results")],
+    show: (view, shown) => {
+      showFrequency(view);
+      showBench(view);
+      showResults(view, shown.has("answers"));
+      showConverter(view);
+      showRails(view);
+      showFurther(view);
+      showWindingPlan(view);
+    } },
+];
+const onScreen = new Set(viewParts.flatMap((part) => part.places));  // until the observer says
+const screenWatch = new IntersectionObserver((entries) => {
+  entries.forEach((entry) => (entry.isIntersecting ? onScreen.add(entry.target) : onScreen.delete(entry.target)));
+  if (entries.some((entry) => entry.isIntersecting)) {
+    showPendingParts();  // scrolled into view before it was brought up to date
+  }
+});
+viewParts.forEach((part) => part.places.forEach((place) => screenWatch.observe(place)));
+let pendingParts = null;
+
+function showPendingParts() {
+  if (pendingParts) {
+    const { view, shown, parts } = pendingParts;
+    pendingParts = null;
+    parts.forEach((part) => part.show(view, shown));
+  }
+}
+
 // The page from what is typed now: one call into the module, then each
-// part shown from the view.
-function update() {
+// part shown from the view; with `offScreenLater`, the parts off the screen
+// just after the frame.
+function update(offScreenLater = false) {
   if (!calculator) {
     return;
   }
@@ -23,20 +61,45 @@ function update() {
   if (showStandardCore(view.standard_core)) {
     shown.add("core_help");
   }
-  showCore(view.core, view.standard_core, shown.has("core_help"));
   showCoreAreaWarning(view.core_area_warning);
   showSecondaryVoltageWarning(view.secondary_voltage_warning);
   showDimensionsWarning(view.dimensions_warning);
-  showVoltageAid(view.voltage_aid);
-  showFrequency(view);
-  showBench(view);
-  showResults(view, shown.has("answers"));
-  showConverter(view);
-  showRails(view);
-  showFurther(view);
-  showWindingPlan(view);
+  const later = offScreenLater ? viewParts.filter((part) => !part.places.some((place) => onScreen.has(place))) : [];
+  viewParts.filter((part) => !later.includes(part)).forEach((part) => part.show(view, shown));
+  pendingParts = later.length > 0 ? { view, shown, parts: later } : null;
+  if (pendingParts) {
+    settleSoon();
+  }
   scheduleAdvice(adviceDelay);
 }
+
+// Once the frame is shown: the parts off the screen and the page's address
+// brought up to date. Until then #page_link carries data-pending.
+let settleScheduled = false;
+function settle() {
+  settleScheduled = false;
+  showPendingParts();
+  flushLink();
+  delete byId("page_link").dataset.pending;
+}
+
+function settleSoon() {
+  if (settleScheduled) {
+    return;
+  }
+  settleScheduled = true;
+  byId("page_link").dataset.pending = "";
+  if (document.hidden) {
+    setTimeout(settle, 0);  // no frames in a hidden page
+  } else {
+    requestAnimationFrame(() => setTimeout(settle, 0));
+  }
+}
+// On paper: everything up to date, and the link's QR code drawn for it.
+addEventListener("beforeprint", () => {
+  settle();
+  drawLinkCode();
+});
 
 // "Which core?" designs the transformer on every standard core, some tens
 // of milliseconds on a phone: while its list is open it is worked out once
@@ -56,11 +119,14 @@ function scheduleAdvice(delay) {
   }, delay);
 }
 
-// After the person changed something: the page, then its address.
-function changed() {
-  byId("share_status").textContent = "";
-  update();
-  writeLink();
+// After the person changed something: the page, then its address; after
+// a keystroke (`typing`), what is off the screen just after the frame.
+function changed(typing = false) {
+  if (byId("share_status").textContent !== "") {
+    byId("share_status").textContent = "";
+  }
+  update(typing);
+  writeLinkSoon();
 }
 
 byId("language").addEventListener("click", switchLanguage);
@@ -69,7 +135,7 @@ byId("answers").addEventListener("submit", (event) => event.preventDefault());
 fieldIds.forEach((id) => {
   byId(id).addEventListener("input", () => {
     touched.add(id);
-    changed();
+    changed(true);
   });
 });
 // An answer left empty is marked at its field once the person moves on.
