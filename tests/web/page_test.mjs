@@ -1332,6 +1332,15 @@ try {
     checkEqual(code.link, read ? read.data : null, `three windings on paper${extra}: the QR code holds the link`);
     checkEqual("none", code.shown, "the QR code only on paper");
   }
+  // A megabyte answer in a link: the field gets what the page keeps of it
+  // (4097 characters: too long, and said so), and the address is written
+  // again as short.
+  await openLink(`#power=1${"0".repeat(1000000)}&core_area=10&secondary_voltage=12`);
+  checkEqual(JSON.stringify([4097, true, true]), JSON.stringify(await page.evaluate(() => [
+    document.getElementById("power").value.length,
+    document.getElementById("power_error").textContent.includes("4096"),
+    location.href.length < 4300 && location.hash.endsWith("&core_area=10&secondary_voltage=12")])),
+             "a megabyte answer: the field and the address keep 4097 characters of it");
   // A link longer than a QR code holds: no code, the link printed whole.
   await openLink(`#power=1${"0".repeat(3000)}`);
   await page.evaluate(() => dispatchEvent(new Event("beforeprint")));

@@ -3,18 +3,28 @@
 // view of all the page shows comes back as JSON, every value under the name
 // of the element it goes into (the module's bridge, web/page_module.cpp).
 // The module's test under node uses this same bridge.
+// The longest answer the module reads (its longest_answer); of a longer
+// one the page keeps one character more, enough to say it is too long. A
+// link is read with this before the module has loaded, so the bridge
+// refuses a module that reads another length.
+const longestAnswer = 4096;
+const keptAnswer = (text) => text.slice(0, longestAnswer + 1);
+
 function moduleBridge(exports) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   // Addresses and sizes that stay as they are for the module's life.
   const longest = exports.longest_answer();
+  if (longest !== longestAnswer) {
+    throw new Error(`the module reads answers of up to ${longest} characters, the page ${longestAnswer}`);
+  }
   const input = exports.input_buffer();
   const capacity = exports.input_capacity();
   const output = exports.view_json();
   const bytes = (address, length) => new Uint8Array(exports.memory.buffer, address, length);
 
   // Of an answer, what needs to cross: enough to tell that it is too long.
-  const kept = (text) => text.slice(0, longest + 1);
+  const kept = keptAnswer;
 
   return {
     kept,

@@ -68,10 +68,16 @@ function linkedCoreName() {
 
 // Fills the fields from a shared link; what it holds counts as typed, so
 // bad answers get their messages. Only ever a field's value: never markup.
+// Of an answer too long for the calculator the field gets only what the page
+// keeps (a megabyte in a field would slow every keystroke), and the
+// address is written again, shortened, once the calculator runs.
+let linkShortened = false;
 function readLink() {
   const link = new URLSearchParams(location.hash.slice(1));
   fieldIds.filter((id) => link.has(id)).forEach((id) => {
-    byId(id).value = link.get(id);
+    const answer = link.get(id);
+    byId(id).value = keptAnswer(answer);
+    linkShortened = linkShortened || answer.length > longestAnswer + 1;
     touched.add(id);
   });
   // Earlier links named the rectifier's circuit with its diodes
@@ -105,7 +111,7 @@ function readLink() {
         .forEach((id) => choose(id, link.get(id)));
       if (link.has("standard_core")) {
         // As if typed: the module finds it, or it gets its message.
-        byId("standard_core_name").value = link.get("standard_core");
+        byId("standard_core_name").value = keptAnswer(link.get("standard_core"));
         touched.add("standard_core_name");
       }
       // A standard core is named beside the core's field: nothing to measure.
@@ -119,7 +125,9 @@ function readLink() {
     language = linked;
     showLanguage();
   }
-  byId("page_link").textContent = location.href;
+  if (!linkShortened) {
+    byId("page_link").textContent = location.href;
+  }
 }
 
 function showLanguage() {

@@ -200,8 +200,12 @@ byId("print_page").addEventListener("click", () => print());
 byId("core_advice_help").addEventListener("toggle", () => scheduleAdvice(0));
 // A link pasted into the address bar of the open page.
 addEventListener("hashchange", () => {
+  linkShortened = false;
   readLink();
   update();
+  if (linkShortened) {
+    writeLink();
+  }
 });
 keepFormulasOpenForPrinting();
 showShape();
@@ -241,6 +245,9 @@ Promise.resolve()
     showShape();  // a shape the browser kept
     showFurtherFields();  // and further windings
     update();
+    if (linkShortened) {
+      writeLink();  // the address as the page keeps it
+    }
     // For tests and measurements: the calculator answers from now on.
     document.documentElement.dataset.calculator = "ready";
     performance.mark("calculator-ready");
