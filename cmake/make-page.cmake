@@ -202,8 +202,9 @@ endforeach()
 string(APPEND script "})();\n")
 winding_csp_hash("\n${style}" style_hash)
 winding_csp_hash("\n${script}" script_hash)
-# The QR code library (web/vendor/qrcode-generator/, as published), a script
-# of its own before the page's; nothing in it may end its element early.
+# The QR code library (web/vendor/qrcode-generator/, as published), kept in
+# the page as text and run as a script of its own when a sheet is printed
+# (allowed by its hash); nothing in it may end its element early.
 file(READ ${WEB_DIR}/vendor/qrcode-generator/qrcode.js qr_library)
 string(TOLOWER "${qr_library}" qr_lower)
 string(FIND "${qr_lower}" "</script" qr_end)

@@ -2,11 +2,23 @@
 // on paper), so that a phone reopens the design from the bench card. Drawn
 // with the qrcode-generator library (web/vendor/qrcode-generator/) as one
 // SVG path of its dark modules: no markup from text. Worked out just
-// before printing (tens of milliseconds on a phone: never while typing).
+// before printing (tens of milliseconds on a phone: never while typing, nor
+// as the page opens).
 // With the code drawn, the footer's printed link is the page's address, the
 // design being in the code; a link longer than a code holds is printed
 // whole.
+// The library is in the page as text, run only when first needed: nothing
+// of it is parsed as the page opens. Its script is allowed by its hash.
+function loadCodeLibrary() {
+  if (typeof qrcode !== "function") {
+    const script = document.createElement("script");
+    script.textContent = byId("qr_library").textContent;
+    document.head.append(script);
+  }
+}
+
 function drawLinkCode() {
+  loadCodeLibrary();
   const link = location.href;
   const svg = byId("link_code");
   svg.querySelectorAll("path").forEach((path) => path.remove());
