@@ -60,6 +60,8 @@ try {
       await page.keyboard.press("Backspace");
       await page.type(`#${id}`, text);
     }
+    // The results off the screen follow just after the frame.
+    await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
     const values = await page.evaluate((ids) => ids.map((id) => document.getElementById(id)
       .getAttribute("data-value")), results);
     checkEqual(worked, values, `${what}: the worked example's data-values`);
