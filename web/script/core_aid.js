@@ -11,9 +11,6 @@ function showShape() {
   });
 }
 
-// The standard cores, grouped by family, from the module's table; names
-// only ever as text. Built the first time the list is used or a core is
-// named: hundreds of options would slow every opening of the page.
 // A family's label in the page's language: pot cores and rings by what
 // they are ("P (kubkowe)"), the others by their letters.
 function familyLabel(family) {
@@ -21,6 +18,9 @@ function familyLabel(family) {
   return named ? words()[named] : family;
 }
 
+// The standard cores, grouped by family, from the module's table; names
+// only ever as text. Built the first time the list is used or a core is
+// named: hundreds of options would slow every opening of the page.
 function fillCoreList() {
   const select = byId("standard_core");
   if (select.options.length > 0) {
@@ -54,15 +54,13 @@ function coreName() {
 
 // The list shows the core the view found; a name it does not know gets
 // its message at the name.
-let standardCoreShown = "";
 function showStandardCore(standard) {
   if (standard && standard.name && byId("standard_core").value !== standard.name) {
     byId("standard_core").value = standard.name;
   }
   const typed = byId("standard_core_name").value !== "" && touched.has("standard_core_name");
   const problem = standard && typed && standard.problem !== "none" ? standard.problem : "none";
-  if (`${problem} ${language}` !== standardCoreShown) {
-    standardCoreShown = `${problem} ${language}`;
+  if (changedSinceShown("standard core", problem, language)) {
     showFieldProblem("standard_core_name", problem);
   }
   return problem !== "none";
@@ -81,14 +79,10 @@ function coreSource(core, standard) {
 
 // The cross-section and window when the core is measured or named, else
 // what to do.
-let coreShown = "";
 function showCore(core, standard, messageShown) {
-  // As last shown (a keystroke in another field): nothing to do.
-  const state = JSON.stringify([core, standard, messageShown, language, coreShape()]);
-  if (state === coreShown) {
-    return;
+  if (!changedSinceShown("core", core, standard, messageShown, language, coreShape())) {
+    return;  // as last shown: a keystroke in another field
   }
-  coreShown = state;
   const status = byId("core_aid_status");
   // On paper the measuring aid shows a core measured, not one named.
   byId("core_help").classList.toggle("measured", Boolean(core) && coreShape() !== "standard");
@@ -116,13 +110,10 @@ function showCore(core, standard, messageShown) {
 
 // From 20 cm² up: perhaps a datasheet's Ae in mm², with a button that
 // divides it by 100.
-let coreAreaWarningShown = "";
 function showCoreAreaWarning(warning) {
-  const state = JSON.stringify([warning, language]);
-  if (state === coreAreaWarningShown) {
-    return;  // as it is: most keystrokes change nothing here
+  if (!changedSinceShown("core area warning", warning, language)) {
+    return;  // most keystrokes change nothing here
   }
-  coreAreaWarningShown = state;
   const element = byId("core_area_warning");
   const button = byId("convert_core_area");
   element.hidden = !warning;
@@ -148,13 +139,10 @@ function showDimensionsWarning(warning) {
 
 // "±40" read as one rail's 40 V, with the ±U arrangement offered; 200 V or
 // more, perhaps the mains'.
-let secondaryWarningShown = "";
 function showSecondaryVoltageWarning(warning) {
-  const state = JSON.stringify([warning, language, byId("secondary_arrangement").value]);
-  if (state === secondaryWarningShown) {
+  if (!changedSinceShown("secondary voltage warning", warning, language, byId("secondary_arrangement").value)) {
     return;
   }
-  secondaryWarningShown = state;
   const element = byId("secondary_voltage_warning");
   const plusMinus = warning && warning.kind === "plus_minus";
   element.hidden = !warning;

@@ -62,16 +62,12 @@ function showFieldProblem(id, problem) {
 // Each field as the view has it: shown when used, its message when typed
 // into. Returns the set of places with a message shown: "answers", or the
 // id of an aid.
-// A field whose state and message language are as last shown is left as
-// it is: a keystroke changes one or two of them.
-const fieldsShown = new Map();
+// A field as last shown is left as it is: a keystroke changes one or two.
 function showFields(view) {
   const shown = new Set();
   Object.entries(view.fields).forEach(([id, { problem, used }]) => {
     const message = used && touched.has(id) ? problem : "none";
-    const state = `${used} ${message} ${language}`;
-    if (fieldsShown.get(id) !== state) {
-      fieldsShown.set(id, state);
+    if (changedSinceShown(`field ${id}`, used, message, language)) {
       byId(id + "_field").hidden = !used;
       showFieldProblem(id, message);
     }

@@ -11,6 +11,19 @@ const words = () => texts[language];
 // A text with its {placeholders} filled in.
 const fillIn = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
 
+// Whether what a part shows differs from what it showed last (which is
+// then remembered): a keystroke changes few parts, and redrawing the others
+// would cost a phone its frame. `state` is what the part is drawn from.
+const shownStates = new Map();
+function changedSinceShown(part, ...state) {
+  const key = JSON.stringify(state);
+  if (shownStates.get(part) === key) {
+    return false;
+  }
+  shownStates.set(part, key);
+  return true;
+}
+
 // Elements emptied and hidden, their data attributes gone.
 function hideAll(ids) {
   ids.forEach((id) => {

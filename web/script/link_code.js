@@ -3,10 +3,10 @@
 // with the qrcode-generator library (web/vendor/qrcode-generator/) as one
 // SVG path of its dark modules: no markup from text. Worked out just
 // before printing (tens of milliseconds on a phone: never while typing, nor
-// as the page opens).
-// With the code drawn, the footer's printed link is the page's address, the
-// design being in the code; a link longer than a code holds is printed
-// whole.
+// as the page opens). With the code drawn, the footer's printed link is the
+// page's address, the design being in the code; a link longer than a code
+// holds is printed whole.
+
 // The library is in the page as text, run only when first needed: nothing
 // of it is parsed as the page opens. Its script is allowed by its hash.
 function loadCodeLibrary() {
@@ -28,8 +28,7 @@ function drawLinkCode() {
     code.addData(link);
     code.make();
   } catch (error) {
-    svg.dataset.link = "";  // longer than a QR code holds: the printed link alone
-    svg.hidden = true;
+    svg.hidden = true;  // longer than a QR code holds: the printed link alone
     return;
   }
   const count = code.getModuleCount();
@@ -47,7 +46,6 @@ function drawLinkCode() {
   path.setAttribute("d", outline);
   svg.setAttribute("viewBox", `0 0 ${size} ${size}`);
   svg.append(path);
-  svg.dataset.link = link;
   svg.hidden = false;
   // The design is in the code: the sheet's text names the page it opens.
   byId("page_link").textContent = `${link.split("#")[0]} ${words().link_in_code}`;
