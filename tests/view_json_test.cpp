@@ -93,7 +93,7 @@ const char* const ring_example_json =
     // 1.005995, 1.003468 and 1.007207.
     R"("build":{"verdict":"fits","height":{"value":"2.088","text":"2,09"},)"
     R"("bobbin_height":{"value":"6","text":"6"},"width":{"value":"73.9562","text":"74"},)"
-    R"("interpolated":false,"steps":[)"
+    R"("interpolated":false,"reason":"","stopped":null,"steps":[)"
     R"({"kind":"winding","winding":"primary_half","number":0,"turns":27,"strands":1,"wire":{"value":"0.400","text":"0,400"},)"
     R"("outer":{"value":"0.459","text":"0,459"},"triple_insulated":false,"turns_per_layer":161,"layers":1,)"
     R"("margin":{"value":"0","text":"0,0"},"ac_factor":{"value":"1.006","text":"1,01"},)"
@@ -146,7 +146,24 @@ const char* const ring_example_json =
     R"("no_load":{"value":"11.0743","text":"11,1"},)"
     R"("full_load":{"value":"9.87602","text":"9,9"},)"
     R"("low_line":{"value":"7.78155","text":"7,8"},)"
-    R"("high_line":{"value":"12.3017","text":"12,3"}}]}})";
+    R"("high_line":{"value":"12.3017","text":"12,3"}}]},)"
+    // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
+    // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
+    R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"
+    R"("primary_foil":false,"needs_core":false,"windings":[)"
+    R"({"winding":"primary","number":0,"turns":53,"halves":1,"split":[27,26],"conductors":1,)"
+    R"("conductor":{"value":"0.400","text":"0,400"},"source":"build","layers":[1,1],)"
+    R"("current":{"value":"0.694444","text":"0,694"},"voltage":null,"difference":""},)"
+    R"({"winding":"secondary","number":1,"turns":4,"halves":1,"split":[],"conductors":7,)"
+    R"("conductor":{"value":"0.560","text":"0,560"},"source":"build","layers":[1],)"
+    R"("current":{"value":"8.33333","text":"8,33"},"voltage":{"value":"12.0755","text":"12,0755"},)"
+    R"("difference":"+0,6"}],"checks":[)"
+    R"({"check":"flux","verdict":"ok","value":{"value":"0.165657","text":"0,166"},)"
+    R"("flux":{"value":"0.117925","text":"0,118"},"highest_input":{"value":"253","text":"253"},)"
+    R"("min_area":{"value":"0.150597","text":"0,151"},"ring":true},)"
+    R"({"check":"build","verdict":"fits","value":{"value":"2.088","text":"2,09"},)"
+    R"("room":{"value":"6","text":"6"},"reason":""},)"
+    R"({"check":"rise","verdict":"cool","value":{"value":"16.1437","text":"16"}}]}})";
 
 TEST(ViewJson, EveryValueUnderItsName) {
     char text[16384];
@@ -168,7 +185,7 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("standard_core":null,"core":null,"window_fill":null,)"
             R"("frequency":null,"voltage_aid":null,)"
             R"("core_area_warning":null,"secondary_voltage_warning":null,"dimensions_warning":null,)"
-            R"("core_advice":null,"converter":null,"rails":null})"));
+            R"("core_advice":null,"converter":null,"rails":null,"winding_plan":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float

@@ -6,6 +6,7 @@
 #include "number_reader.h"
 #include "number_writer.h"
 #include "standard_cores.h"
+#include "winding_plan.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ core_trial try_core(const design_input& input, std::size_t table_index) {
     on_core.core = standard_core_figures(standard_core_at(table_index));
     on_core.answers.core_area = written_core_area_cm2(on_core.core);
     const transformer_design design = design_transformer(on_core);
-    const operating_point& point =
-        design.at_frequency ? design.frequency_point : design.design_point;
+    const operating_point& point = planned_point(design);
 
     core_trial trial;
     trial.entry = on_core.core.standard_entry;

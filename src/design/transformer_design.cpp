@@ -5,6 +5,7 @@
 
 #include "design_constants.h"
 #include "switching_frequency.h"
+#include "winding_plan.h"
 
 namespace {
 
@@ -159,8 +160,7 @@ operating_point operate(const transformer_design& design, const design_input& in
 // The rails of the point the plan is for, each output's copper loss from
 // its heating when known.
 void estimate_rails_of(transformer_design& design, const design_input& input) {
-    const operating_point& point =
-        design.at_frequency ? design.frequency_point : design.design_point;
+    const operating_point& point = planned_point(design);
     if (!point.plan.planned) {
         return;
     }

@@ -205,6 +205,9 @@ winding_build build_windings(const build_input& input) {
         const double fullest_layer = room.layer_length(step.outer_mm);
         every_turn_fits = lay(room, step, band);
         if (!every_turn_fits) {
+            build.stopped = step;
+            build.band_mm = band;
+            build.layer_mm = room.layer_length(step.outer_mm);
             break;
         }
         // In layers' worth of this winding's own ampere-turns.
@@ -243,6 +246,11 @@ winding_build build_windings(const build_input& input) {
                     : 10.0 * height_um <= fitting_build_tenths * room_um ? build_verdict::fits
                     : height_um <= room_um                               ? build_verdict::tight
                                                                          : build_verdict::no;
+    build.reason =
+        every_turn_fits
+            ? (build.verdict == build_verdict::no ? build_reason::height : build_reason::none)
+        : room.breadth_mm > 0.0 && build.layer_mm > 0.0 ? build_reason::turn_wider_than_layer
+                                                        : build_reason::no_room;
     if (!every_turn_fits) {
         build.primary_ac_factor = 1.0;
         build.secondary_ac_factor = 1.0;

@@ -28,7 +28,10 @@
 // is the sum, against the bobbin's room for it (both in whole micrometres):
 //   fits   up to 90 % of the room (the layers never lie perfectly);
 //   tight  up to 100 %;
-//   no     above, or when a turn is wider than the breadth.
+//   no     above (its reason: height), when a turn's band is wider than
+//          the layer it goes on (turn_wider_than_layer: the steps stop
+//          before that winding, which is named with its band and the
+//          layer), or when the margins leave no layer at all (no_room).
 // A ring: the layers go inward; each layer's turns lie round the circle
 // through the middle of its wires, pi (d - 2 x the build so far - the outer
 // diameter), d the hole; its room is a quarter of the hole's diameter (half
@@ -58,6 +61,8 @@
 enum class wire_grade { one = 1, two = 2 };
 enum class winding_order { sandwich, simple };
 enum class build_verdict { fits, tight, no };
+// Why a build does not fit: none while it does (fits, tight).
+enum class build_reason { none, height, turn_wider_than_layer, no_room };
 
 constexpr double fitting_build_tenths = 9.0;  // of the room: fits
 constexpr double auxiliary_share = 0.05;      // of the power: wound last
@@ -130,6 +135,12 @@ struct winding_build {
     double depth_mm = 0.0;    // the room
     double height_mm = 0.0;   // the build
     build_verdict verdict = build_verdict::no;
+    build_reason reason = build_reason::none;
+    // With turn_wider_than_layer: the winding the steps stop before (its
+    // kind, number, strands and copper) and its band against the layer.
+    build_step stopped;
+    double band_mm = 0.0;
+    double layer_mm = 0.0;
     double primary_ac_factor = 1.0;    // F_R of each whole winding
     double secondary_ac_factor = 1.0;  // the first's
     double further_ac_factors[most_further_windings] = {1.0, 1.0, 1.0, 1.0};

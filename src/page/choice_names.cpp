@@ -41,6 +41,11 @@ constexpr const char* build_verdict_names[] = {"fits", "tight", "no"};
 static_assert(std::size(build_verdict_names) == static_cast<std::size_t>(build_verdict::no) + 1,
               "a name for every verdict");
 
+// In the order of build_reason: the page's data-reason ("" while it fits).
+constexpr const char* build_reason_names[] = {"", "height", "turn_wider_than_layer", "no_room"};
+static_assert(std::size(build_reason_names) == static_cast<std::size_t>(build_reason::no_room) + 1,
+              "a name for every reason");
+
 }  // namespace
 
 bool find_secondary_arrangement(std::string_view name, secondary_arrangement& arrangement) {
@@ -108,4 +113,8 @@ const char* step_winding_name(step_winding winding) {
 
 const char* build_verdict_name(build_verdict verdict) {
     return build_verdict_names[static_cast<int>(verdict)];
+}
+
+const char* build_reason_name(build_reason reason) {
+    return build_reason_names[static_cast<int>(reason)];
 }

@@ -39,5 +39,7 @@ bool find_core_family(std::string_view name, core_family& family);
 const char* step_winding_name(step_winding winding);
 // "fits", "tight", "no".
 const char* build_verdict_name(build_verdict verdict);
+// "" (it fits), "height", "turn_wider_than_layer", "no_room".
+const char* build_reason_name(build_reason reason);
 
 #endif

@@ -240,14 +240,12 @@ build_view show_build(const winding_build& build, const std::uint32_t* numbers, 
         shown.text = readable_number(shown.value.c_str(), decimal_mark);
         return shown;
     };
-    for (std::size_t i = 0; i < build.step_count; ++i) {
-        const build_step& step = build.steps[i];
-        step_view& shown = view.steps[i];
+    const auto show_step = [&](const build_step& step, step_view& shown) {
         shown.kind = step.kind;
         if (step.kind == step_kind::tape) {
             shown.layers = step.tape_layers;
             shown.tape = size(step.tape_mm);
-            continue;
+            return;
         }
         shown.winding = step.winding;
         shown.number = step.number <= 1 ? step.number : numbers[step.number - 2];
@@ -270,12 +268,25 @@ build_view show_build(const winding_build& build, const std::uint32_t* numbers, 
                 shown.optimum_size = size(at_most / 1000.0);
             }
         }
+    };
+    for (std::size_t i = 0; i < build.step_count; ++i) {
+        show_step(build.steps[i], view.steps[i]);
     }
     view.step_count = build.step_count;
     view.verdict = build.verdict;
-    view.height = significant(build.height_mm);
+    view.reason = build.reason;
+    if (build.reason == build_reason::turn_wider_than_layer) {
+        show_step(build.stopped, view.stopped);
+        view.band = significant(build.band_mm);
+        view.layer = significant(build.layer_mm);
+    }
+    // Nothing laid yet, or no room between the margins: 0 mm.
+    const auto millimetres = [&](double mm) {
+        return mm > 0.0 ? significant(mm) : show(0.0F, decimal_mark);
+    };
+    view.height = millimetres(build.height_mm);
     view.bobbin_height = significant(build.depth_mm);
-    view.width = significant(build.breadth_mm);
+    view.width = millimetres(build.breadth_mm);
     view.interpolated = build.interpolated_outer;
     return view;
 }
@@ -337,8 +348,17 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         }
     }
     const winding_build& build = point.build;
-    if (build.known && shown_as_float(build.height_mm) && shown_as_float(build.depth_mm) &&
-        shown_as_float(build.breadth_mm)) {
+    // A build that stops at its first winding has no height yet; one with
+    // no room between its margins, no breadth.
+    const bool stopped = build.reason == build_reason::turn_wider_than_layer ||
+                         build.reason == build_reason::no_room;
+    const auto shown_or_none = [stopped](double mm) {
+        return shown_as_float(mm) || (stopped && mm <= 0.0 && mm > -1e9);
+    };
+    if (build.known && shown_or_none(build.height_mm) && shown_as_float(build.depth_mm) &&
+        shown_or_none(build.breadth_mm) &&
+        (build.reason != build_reason::turn_wider_than_layer ||
+         (shown_as_float(build.band_mm) && shown_as_float(build.layer_mm)))) {
         view.build_known = true;
         view.build = show_build(build, numbers, decimal_mark);
     }
@@ -589,6 +609,78 @@ void check_further(const page_input& input, page_view& view, design_input& desig
     }
 }
 
+// The plan to wind, in the page's numbers: `numbers` are the further
+// secondaries' (in order), the frequency the builder's as typed.
+plan_view show_plan(const transformer_design& design, const std::uint32_t* numbers,
+                    float frequency_khz, char decimal_mark, bool ring) {
+    plan_view view;
+    const winding_plan plan = plan_windings(design);
+    view.at_builder_frequency = plan.at_builder_frequency;
+    view.frequency =
+        show(plan.at_builder_frequency ? frequency_khz
+                                       : static_cast<float>(design_frequency_hz / 1000.0),
+             decimal_mark);
+    if (!plan.planned) {
+        return view;
+    }
+    view.planned = true;
+    view.count = plan.count;
+    view.primary_foil = plan.primary_foil;
+    for (std::size_t i = 0; i < plan.count; ++i) {
+        const planned_winding& winding = plan.windings[i];
+        planned_winding_view& shown = view.windings[i];
+        shown.number = i < 2 ? winding.number : numbers[i - 2];
+        shown.turns = winding.turns;
+        shown.halves = winding.halves;
+        shown.split[0] = winding.split[0];
+        shown.split[1] = winding.split[1];
+        shown.conductors = winding.conductors;
+        if (winding.conductors != 0) {
+            shown.conductor.value = metric_size_text(winding.conductor_um);
+            shown.conductor.text = readable_number(shown.conductor.value.c_str(), decimal_mark);
+        }
+        shown.source = winding.source;
+        shown.layers[0] = winding.layers[0];
+        shown.layers[1] = winding.layers[1];
+        shown.layer_steps = winding.layer_steps;
+        if (shown_as_float(winding.current_a)) {
+            shown.current = show_significant(winding.current_a, decimal_mark);
+        }
+        shown.has_voltage = winding.role != winding_role::primary;
+        if (shown.has_voltage) {
+            show_plan_voltage(winding.voltage_digits, winding.voltage_exponent,
+                              winding.difference_tenths, decimal_mark, shown.voltage,
+                              shown.difference);
+        }
+    }
+    view.flux_known = plan.flux_known && shown_as_float(plan.flux_t) &&
+                      shown_as_float(plan.min_area_flux_t) && shown_as_float(plan.high_line_flux_t);
+    if (view.flux_known) {
+        view.ring = ring;
+        view.flux_density = show_significant(plan.flux_t, decimal_mark);
+        view.flux_min_area = show_significant(plan.min_area_flux_t, decimal_mark);
+        view.flux_high_line = show_significant(plan.high_line_flux_t, decimal_mark);
+        view.flux = plan.flux;
+    }
+    view.build_known = plan.build_known && shown_as_float(plan.build_room_mm) &&
+                       (plan.build_height_mm == 0.0 || shown_as_float(plan.build_height_mm));
+    if (view.build_known) {
+        view.build_height = plan.build_height_mm > 0.0
+                                ? show_significant(plan.build_height_mm, decimal_mark)
+                                : show(0.0F, decimal_mark);
+        view.build_room = show_significant(plan.build_room_mm, decimal_mark);
+        view.build = plan.build;
+        view.build_why = plan.build_why;
+    }
+    view.heat_known = plan.heat_known;
+    view.rise_known = plan.rise_known && shown_as_float(plan.rise_k);
+    if (view.rise_known) {
+        view.rise = show_rise(plan.rise_k, decimal_mark);
+        view.heat = plan.heat;
+    }
+    return view;
+}
+
 // The console's results, the wires and strands, a centre-tapped
 // secondary's halves, both operating points and the window's share.
 void show_design(const transformer_design& design, const further_secondary* further,
@@ -652,6 +744,7 @@ void show_design(const transformer_design& design, const further_secondary* furt
         view.frequency =
             show_frequency_point(design.frequency_point, numbers, frequency_khz, decimal_mark);
     }
+    view.plan = show_plan(design, numbers, frequency_khz, decimal_mark, view.ring);
 }
 
 // A voltage for people in tenths ("38,4"), its six digits for data-value.

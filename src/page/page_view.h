@@ -51,6 +51,7 @@
 #include "standard_wire.h"
 #include "transformer_design.h"
 #include "turns_plan.h"
+#include "winding_plan.h"
 #include "window_fill.h"
 
 // The page's fields. Their names (page_field_name) are the element ids on
@@ -225,6 +226,12 @@ struct build_view {
     step_view steps[most_build_steps];
     std::size_t step_count = 0;
     build_verdict verdict = build_verdict::no;
+    build_reason reason = build_reason::none;
+    // With turn_wider_than_layer: the winding the steps stop before, its
+    // band of strands and the layer it is wider than (mm).
+    step_view stopped;
+    shown_number band;
+    shown_number layer;
     shown_number height;         // the build, mm
     shown_number bobbin_height;  // the room for it
     shown_number width;          // between the margins (a ring: its first layer)
@@ -317,6 +324,52 @@ struct point_view {
 
     // A push-pull's primary half thicker than 2 delta: foil or many strands.
     bool primary_foil = false;
+};
+
+// The plan to wind (winding_plan.h) as the page words it: its point, each
+// winding's whole turns, halves, portions, conductor, layers and voltage,
+// then its checks. The windings' numbers are the page's.
+struct planned_winding_view {
+    std::uint32_t number = 0;  // 0 the primary, 1 the answers' secondary, 2..5
+    std::uint32_t turns = 0;   // of one half when halves is 2
+    std::uint32_t halves = 1;
+    std::uint32_t split[2] = {};   // a sandwiched primary's portions; 0 0: none
+    std::uint32_t conductors = 0;  // 0: no conductor known
+    size_view conductor;
+    conductor_source source = conductor_source::point;
+    std::uint32_t layers[2] = {};
+    std::size_t layer_steps = 0;
+    shown_number current;  // A RMS, of one half
+    bool has_voltage = false;
+    shown_number voltage;
+    readable_text difference{};
+};
+
+struct plan_view {
+    bool planned = false;
+    bool at_builder_frequency = false;
+    shown_number frequency;  // kHz: as typed, or "50"
+    std::size_t count = 0;
+    planned_winding_view windings[most_windings];
+    bool primary_foil = false;
+
+    bool flux_known = false;
+    bool ring = false;          // the narrowest section is a ring's inner edge
+    shown_number flux_density;  // T, at Ae and the nominal input
+    shown_number flux_min_area;
+    shown_number flux_high_line;
+    flux_verdict flux = flux_verdict::ok;
+
+    bool build_known = false;
+    shown_number build_height;
+    shown_number build_room;
+    build_verdict build = build_verdict::no;
+    build_reason build_why = build_reason::none;
+
+    bool heat_known = false;  // else the checks need the core's figures
+    bool rise_known = false;
+    shown_number rise;  // whole kelvins for people
+    heat_verdict heat = heat_verdict::hot;
 };
 
 // The converter the design is for, its primary's voltage U1 and its input's
@@ -521,6 +574,9 @@ struct page_view {
     readable_text dimension_answers[page_field_count]{};
 
     advice_view advice;
+
+    // With the answers: the plan to wind.
+    plan_view plan;
 
     // With the answers: the converter they are for, and the rails.
     converter_view converter;

@@ -352,6 +352,23 @@ void write_build(json_writer& json, const point_view& point) {
     json.member("width", build.width);
     json.key("interpolated");
     json.value(build.interpolated);
+    json.member("reason", build_reason_name(build.reason));
+    json.key("stopped");
+    if (build.reason == build_reason::turn_wider_than_layer) {
+        json.begin_object();
+        json.member("winding", step_winding_name(build.stopped.winding));
+        json.key("number");
+        json.value(build.stopped.number);
+        json.key("strands");
+        json.value(build.stopped.strands);
+        write_size(json, "wire", build.stopped.wire);
+        write_size(json, "outer", build.stopped.outer);
+        json.member("band", build.band);
+        json.member("layer", build.layer);
+        json.end_object();
+    } else {
+        json.null();
+    }
     json.key("steps");
     json.begin_array();
     for (std::size_t i = 0; i < build.step_count; ++i) {
@@ -385,6 +402,105 @@ void write_build(json_writer& json, const point_view& point) {
         json.member("ac_factor", step.ac_factor);
         json.member("optimum", step.optimum);
         write_size(json, "optimum_size", step.optimum_size);
+        json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+}
+
+// In the order of conductor_source: where a planned winding's conductor is from.
+constexpr const char* conductor_source_names[] = {"build", "point", "standard_wire"};
+static_assert(std::size(conductor_source_names) ==
+                  static_cast<std::size_t>(conductor_source::standard_wire) + 1,
+              "a name for every source");
+
+// The plan to wind: its point, its windings, then its checks, each check
+// with its figure (T, mm, K) and verdict.
+void write_plan(json_writer& json, const page_view& view) {
+    const plan_view& plan = view.plan;
+    json.key("winding_plan");
+    if (!view.answered) {
+        json.null();
+        return;
+    }
+    json.begin_object();
+    json.key("planned");
+    json.value(plan.planned);
+    json.key("at_frequency");
+    json.value(plan.at_builder_frequency);
+    json.member("point_khz", plan.frequency);
+    json.key("primary_foil");
+    json.value(plan.primary_foil);
+    json.key("needs_core");
+    json.value(!plan.heat_known);
+    json.key("windings");
+    json.begin_array();
+    for (std::size_t i = 0; i < plan.count; ++i) {
+        const planned_winding_view& winding = plan.windings[i];
+        json.begin_object();
+        json.member("winding", i == 0 ? "primary" : i == 1 ? "secondary" : "further");
+        json.key("number");
+        json.value(winding.number);
+        json.key("turns");
+        json.value(winding.turns);
+        json.key("halves");
+        json.value(winding.halves);
+        json.key("split");
+        json.begin_array();
+        if (winding.split[0] != 0) {
+            json.value(winding.split[0]);
+            json.value(winding.split[1]);
+        }
+        json.end_array();
+        json.key("conductors");
+        json.value(winding.conductors);
+        write_size(json, "conductor", winding.conductor);
+        json.member("source", conductor_source_names[static_cast<int>(winding.source)]);
+        json.key("layers");
+        json.begin_array();
+        for (std::size_t s = 0; s < winding.layer_steps; ++s) {
+            json.value(winding.layers[s]);
+        }
+        json.end_array();
+        json.member("current", winding.current);
+        json.key("voltage");
+        if (winding.has_voltage) {
+            json.member_value(winding.voltage);
+        } else {
+            json.null();
+        }
+        json.member("difference", winding.difference.c_str());
+        json.end_object();
+    }
+    json.end_array();
+    json.key("checks");
+    json.begin_array();
+    if (plan.flux_known) {
+        json.begin_object();
+        json.member("check", "flux");
+        json.member("verdict", flux_names[static_cast<int>(plan.flux)]);
+        json.member("value", plan.flux_high_line);
+        json.member("flux", plan.flux_density);
+        json.member("highest_input", view.converter.highest_input);
+        json.member("min_area", plan.flux_min_area);
+        json.key("ring");
+        json.value(plan.ring);
+        json.end_object();
+    }
+    if (plan.build_known) {
+        json.begin_object();
+        json.member("check", "build");
+        json.member("verdict", build_verdict_name(plan.build));
+        json.member("value", plan.build_height);
+        json.member("room", plan.build_room);
+        json.member("reason", build_reason_name(plan.build_why));
+        json.end_object();
+    }
+    if (plan.rise_known) {
+        json.begin_object();
+        json.member("check", "rise");
+        json.member("verdict", heat_names[static_cast<int>(plan.heat)]);
+        json.member("value", plan.rise);
         json.end_object();
     }
     json.end_array();
@@ -732,6 +848,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_advice(json, view.advice);
     write_converter(json, view);
     write_rails(json, view);
+    write_plan(json, view);
     json.end_object();
     return json.finish();
 }

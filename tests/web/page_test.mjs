@@ -166,8 +166,9 @@ try {
   ]);
   checkEqual(workedPlan("pl"), JSON.stringify(await planState()),
              "worked example: whole turns, their voltage and the secondary's strands");
-  // The plan to wind leads: each winding's whole turns and wire, and the
-  // checks there are without a core.
+  // The plan to wind leads: each winding's whole turns and wire (above
+  // 0.560 mm the strands the page names: 7 x 0.560 mm for 1.382 mm), and
+  // the checks there are without a core.
   async function windingPlan() {
     return page.evaluate(() => ({
       heading: document.getElementById("plan_heading").textContent,
@@ -179,8 +180,8 @@ try {
     heading: `Co nawinąć: półmostek z${nbsp}sieci 230${nbsp}V, 50${nbsp}kHz`,
     windings: [[`Uzwojenie pierwotne: nawiń 13${nbsp}zw., drut 0,400${nbsp}mm.`,
                 { winding: "primary", number: "0", turns: "13", wireMm: "0.400", strands: "1" }],
-               [`Uzwojenie wtórne: nawiń 1${nbsp}zw., drut 1,400${nbsp}mm, napięcie 12,3077${nbsp}V (+2,6${nbsp}%).`,
-                { winding: "secondary", number: "1", turns: "1", wireMm: "1.400", strands: "1" }]],
+               [`Uzwojenie wtórne: nawiń 1${nbsp}zw., 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle, napięcie 12,3077${nbsp}V (+2,6${nbsp}%).`,
+                { winding: "secondary", number: "1", turns: "1", wireMm: "0.560", strands: "7" }]],
     checks: ["flux", "core"] }), JSON.stringify(await windingPlan()), "worked example: the plan to wind");
   await typeInto("core_area", "0,971");
   const plan971 = (await planState()).slice(0, 3);

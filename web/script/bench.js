@@ -1,20 +1,22 @@
-// The bench card: how to wind the transformer, step by step, for the
-// builder's frequency when one is typed (else for 50 kHz), and whether the
-// layers fit the bobbin. Each step is an li of #winding_steps with its
-// figures in data attributes (mm, turns, F_R); #winding_build carries the
-// verdict and the heights.
+// The bench card: how to wind the transformer, step by step, at the plan's
+// point (the builder's frequency when one is typed, else 50 kHz: the
+// module's winding_plan), and whether the layers fit the bobbin. Each step
+// is an li of #winding_steps with its figures in data attributes (mm,
+// turns, F_R); #winding_build carries the verdict, its reason when it does
+// not fit, and the heights; #bench_card data-point-khz, the plan's.
 function showBench(view) {
-  const at = view.frequency && view.frequency.build ? view.frequency : null;
+  const plan = view.winding_plan;
+  const at = plan && plan.at_frequency ? view.frequency : null;
   const build = at ? at.build : view.build;
   const card = byId("bench_card");
   const list = byId("winding_steps");
-  card.hidden = !view.results || !build;
+  card.hidden = !view.results || !plan || !build;
   list.replaceChildren();
   if (card.hidden) {
     return;
   }
-  const frequency = at ? at.switching_frequency.text : "50";
-  byId("bench_heading").textContent = fillIn(words().bench_heading, { frequency });
+  card.dataset.pointKhz = plan.point_khz.value;
+  byId("bench_heading").textContent = fillIn(words().bench_heading, { frequency: plan.point_khz.text });
   const insulation = byId("insulation").value;
   const ring = view.flux_density && view.flux_density.ring;
   const warning = insulation === "none" ? "insulation_none_warning" : ring ? "insulation_ring_note" : "";
@@ -23,11 +25,10 @@ function showBench(view) {
   } else {
     byId("insulation_warning").hidden = true;
   }
-  showText("winding_build",
-           fillIn(words()[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
-           " " + fillIn(words()[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text }),
+  byId("winding_build").removeAttribute("data-reason");
+  showText("winding_build", buildText(build, ring),
            { verdict: build.verdict, heightMm: build.height.value, bobbinHeightMm: build.bobbin_height.value,
-             widthMm: build.width.value });
+             widthMm: build.width.value, ...(build.reason ? { reason: build.reason } : {}) });
   const rule = words()[at ? "bench_strand_rule_frequency" : "bench_strand_rule"];
   let primaryHalves = 0;
   build.steps.forEach((step) => {
@@ -80,4 +81,23 @@ function windingStepText(step, half, rule, primaryHalvesWound) {
                                                                    size: step.optimum_size.text, wire_rule: rule })));
   }
   return parts;
+}
+
+// The build against the room, or where the steps stop and why.
+function buildText(build, ring) {
+  const w = words();
+  const width = fillIn(w[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text });
+  if (build.reason === "no_room") {
+    return w.winding_build_no_room;
+  }
+  if (build.reason === "turn_wider_than_layer") {
+    const stop = build.stopped;
+    const which = stop.number === 0 ? w.stop_winding_primary
+      : stop.number === 1 ? w.stop_winding_secondary : fillIn(w.stop_winding_further, { number: String(stop.number) });
+    return fillIn(w[stop.strands > 1 ? "winding_stop_band" : "winding_stop_wire"], {
+      winding: which, strands: String(stop.strands), wire: stop.wire.text, outer: stop.outer.text,
+      band: stop.band.text, layer: stop.layer.text });
+  }
+  return fillIn(w[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
+    " " + width;
 }

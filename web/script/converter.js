@@ -41,11 +41,9 @@ function showConverter(view) {
   }
   const notes = [];
   notes.push(halves ? words().converter_note_push_pull : words().converter_note_full_bridge);
-  const point = view.frequency || null;
-  const plan = point && point.plan ? point.plan : view.plan;
+  const plan = view.winding_plan;
   if (halves && plan && plan.primary_foil && wire) {
-    const frequency = point ? point.switching_frequency.text : "50";
-    notes.push(fillIn(words().converter_note_foil, { diameter: wire.diameter.text, frequency }));
+    notes.push(fillIn(words().converter_note_foil, { diameter: wire.diameter.text, frequency: plan.point_khz.text }));
   }
   byId("converter_notes").replaceChildren(...notes.map((text) => {
     const item = document.createElement("li");
