@@ -12,6 +12,10 @@ constexpr double microfarad = 1e-6;
 
 }  // namespace
 
+double longest_dead_time_s(double frequency_hz) {
+    return (1.0 - least_passed_share) / (2.0 * frequency_hz);
+}
+
 rails_estimate estimate_rails(const converter_figures& converter, const rail_settings& settings,
                               double power_w, double frequency_hz, const rail_output* outputs,
                               std::size_t count) {
@@ -53,7 +57,7 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
             rails.passed_share = converter.largest_duty;
         } else {
             rails.passed_share = 1.0 - 2.0 * settings.dead_time_s * frequency_hz;
-            if (!(rails.passed_share > 0.0) || !(settings.dead_time_s >= 0.0)) {
+            if (!(rails.passed_share >= least_passed_share) || !(settings.dead_time_s >= 0.0)) {
                 rails.problem = rails_problem::dead_time_too_long;
                 return rails;
             }

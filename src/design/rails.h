@@ -19,7 +19,10 @@
 //   capacitor   the output charges to the winding's peak;
 //   choke       the choke passes the average: a bridge's dead time t_d
 //               takes 2 t_d f of each period (IR2153's 1.2 us at 50 kHz:
-//               12 %), the push-pull passes its duty D;
+//               12 %), the push-pull passes its duty D; a dead time that
+//               leaves less than half of each half period for power (2 t_d
+//               f above 0.5: 5 us at 50 kHz) is refused, as no driver is set
+//               so;
 // less the diodes in the current's path (secondary_arrangement.h), each
 // V_f, and at full load less the copper's drop: the primary's copper loss
 // over P and the output's own winding's loss over its output, each a share
@@ -60,6 +63,10 @@ struct rail_settings {
 constexpr double mains_frequency_hz = 50.0;
 constexpr double charging_share = 0.2;  // D_ch
 constexpr double most_dead_time_s = 10e-6;
+constexpr double least_passed_share = 0.5;  // of each half period, behind a choke
+
+// The longest dead time a bridge may have at f (Hz): 2 t_d f = 0.5.
+double longest_dead_time_s(double frequency_hz);
 
 // One output, as the estimate needs it.
 struct rail_output {
@@ -79,7 +86,7 @@ struct rail_voltages {
 enum class rails_problem {
     none,
     bus_collapses,       // C too small: the valley at or below zero
-    dead_time_too_long,  // 2 t_d f not below 1
+    dead_time_too_long,  // 2 t_d f above 1 - least_passed_share
     unknown,             // an output or the power not usable
 };
 

@@ -64,9 +64,10 @@ constexpr const char* problem_names[] = {
     "unknown_core",
     "out_of_range",
     "more_than_power",
+    "too_long_for_frequency",
 };
 static_assert(std::size(problem_names) ==
-                  static_cast<std::size_t>(field_problem::more_than_power) + 1,
+                  static_cast<std::size_t>(field_problem::too_long_for_frequency) + 1,
               "a name for every problem");
 
 // The dimensions each shape is measured by.
@@ -750,7 +751,7 @@ void show_design(const transformer_design& design, const further_secondary* furt
 // A voltage for people in tenths ("38,4"), its six digits for data-value.
 shown_number show_volts(double volts, char decimal_mark) {
     shown_number shown = show(static_cast<float>(volts), decimal_mark);
-    if (volts > 0.0 && volts < 1e5) {
+    if (std::fabs(volts) < 1e5) {
         shown.text = readable_number(
             tenths_text(static_cast<int>(std::lround(volts * 10.0))).c_str(), decimal_mark);
     }
@@ -820,7 +821,10 @@ void show_converter(const transformer_design& design, const design_input& input,
     if (rails.problem == rails_problem::bus_collapses) {
         view.problems[index_of(page_field::bus_capacitance)] = field_problem::too_small;
     } else if (rails.problem == rails_problem::dead_time_too_long) {
-        view.problems[index_of(page_field::dead_time)] = field_problem::out_of_range;
+        view.problems[index_of(page_field::dead_time)] = field_problem::too_long_for_frequency;
+        const double frequency_hz = planned_point(design).frequency_hz;
+        view.dead_time_most = show_significant(1e6 * longest_dead_time_s(frequency_hz), decimal_mark);
+        view.dead_time_frequency = show(static_cast<float>(frequency_hz / 1000.0), decimal_mark);
     }
     if (rails.problem != rails_problem::none) {
         return;
@@ -845,6 +849,9 @@ void show_converter(const transformer_design& design, const design_input& input,
         out.full_load = show_volts(rails.outputs[k].full_load, decimal_mark);
         out.low_line = show_volts(rails.outputs[k].low_line, decimal_mark);
         out.high_line = show_volts(rails.outputs[k].high_line, decimal_mark);
+        const rail_voltages& volts = rails.outputs[k];
+        out.held = volts.no_load > 0.0 && volts.full_load > 0.0 && volts.low_line > 0.0 &&
+                   volts.high_line > 0.0;
     }
 }
 

@@ -162,6 +162,7 @@ enum class field_problem {
     unknown_core,           // a standard core's name not in the table
     out_of_range,  // a frequency outside 10 to 500 kHz, a drop, duty or dead time outside its range
     more_than_power,  // further secondaries' outputs that take all of P
+    too_long_for_frequency,  // a dead time that leaves less than half of each half period
 };
 const char* field_problem_name(field_problem problem);
 
@@ -404,6 +405,9 @@ struct rail_view {
     shown_number full_load;
     shown_number low_line;
     shown_number high_line;
+    // Every figure above 0 V: else the drops take all the winding gives, at
+    // least at the lowest input and full load.
+    bool held = true;
 };
 
 struct rails_view {
@@ -574,6 +578,11 @@ struct page_view {
     readable_text dimension_answers[page_field_count]{};
 
     advice_view advice;
+
+    // A dead time too long for the plan's frequency: the longest (us) at
+    // that frequency (kHz).
+    shown_number dead_time_most;
+    shown_number dead_time_frequency;
 
     // With the answers: the plan to wind.
     plan_view plan;

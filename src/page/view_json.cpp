@@ -189,6 +189,10 @@ void write_fields(json_writer& json, const page_view& view) {
         json.member("problem", field_problem_name(view.problem(field)));
         json.key("used");
         json.value(view.uses(field));
+        if (view.problem(field) == field_problem::too_long_for_frequency) {
+            json.member("most", view.dead_time_most);
+            json.member("frequency", view.dead_time_frequency);
+        }
         json.end_object();
     }
     json.end_object();
@@ -820,6 +824,8 @@ void write_rails(json_writer& json, const page_view& view) {
         json.member("full_load", out.full_load);
         json.member("low_line", out.low_line);
         json.member("high_line", out.high_line);
+        json.key("held");
+        json.value(out.held);
         json.end_object();
     }
     json.end_array();

@@ -71,12 +71,13 @@ function showRails(view) {
     : fillIn(words().rails_bus_battery, { lowest, highest, drop: converter.switch_drop.text });
   list.replaceChildren(...rails.outputs.map((output) => {
     const item = document.createElement("li");
-    const key = converter.regulated ? "rail_item_regulated" : "rail_item";
+    const key = !output.held ? "rail_item_not_held" : converter.regulated ? "rail_item_regulated" : "rail_item";
     item.textContent = fillIn(words()[key], {
       number: output.number, rails: output.arrangement === "symmetric" ? words().rail_each : "",
       no_load: output.no_load.text, full_load: output.full_load.text, low_line: output.low_line.text,
       high_line: output.high_line.text, lowest, highest });
-    Object.assign(item.dataset, { number: String(output.number), noLoad: output.no_load.value,
+    Object.assign(item.dataset, { number: String(output.number), held: String(output.held),
+                                  noLoad: output.no_load.value,
                                   fullLoad: output.full_load.value, lowLine: output.low_line.value,
                                   highLine: output.high_line.value });
     return item;

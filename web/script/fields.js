@@ -34,7 +34,8 @@ function typedFields() {
           ["lang", language]];
 }
 
-function showFieldProblem(id, problem) {
+// `figures`: what the message names (the field's "most" and "frequency").
+function showFieldProblem(id, problem, figures = {}) {
   const field = byId(id + "_field");
   const input = byId(id);
   const message = byId(id + "_error");
@@ -54,7 +55,8 @@ function showFieldProblem(id, problem) {
   prefix.textContent = words().error_prefix;
   // A further winding's fields have the first's messages.
   const messages = words().errors[id] || words().errors[id.replace(/_\d$/, "")] || words().errors.dimension;
-  message.replaceChildren(prefix, document.createTextNode(messages[problem]));
+  const named = Object.fromEntries(Object.entries(figures).map(([key, figure]) => [key, figure.text]));
+  message.replaceChildren(prefix, document.createTextNode(fillIn(messages[problem], named)));
   message.hidden = false;
   describe(id);
 }
@@ -65,11 +67,12 @@ function showFieldProblem(id, problem) {
 // A field as last shown is left as it is: a keystroke changes one or two.
 function showFields(view) {
   const shown = new Set();
-  Object.entries(view.fields).forEach(([id, { problem, used }]) => {
+  Object.entries(view.fields).forEach(([id, { problem, used, ...figures }]) => {
     const message = used && touched.has(id) ? problem : "none";
-    if (changedSinceShown(`field ${id}`, used, message, language)) {
+    const named = figures.most ? figures.most.value + " " + figures.frequency.value : "";
+    if (changedSinceShown(`field ${id}`, used, message, language, named)) {
       byId(id + "_field").hidden = !used;
-      showFieldProblem(id, message);
+      showFieldProblem(id, message, figures);
     }
     if (message !== "none") {
       shown.add(aidOf(id) ? aidOf(id).id : "answers");

@@ -121,7 +121,9 @@ function readLink() {
   showShape();
   showFurtherFields();
   const linked = link.get("lang");
-  if (linked && texts[linked] && linked !== language) {
+  // Only the page's own languages: a link's "constructor" or "__proto__"
+  // names no texts.
+  if (linked && Object.hasOwn(texts, linked) && linked !== language) {
     language = linked;
     showLanguage();
   }

@@ -234,6 +234,16 @@ function loadModule() {
   return response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, {}));
 }
 
+// A module that could not be loaded is said as such; an error while the
+// page starts on a loaded module is another matter, said apart and thrown
+// on, so that it reaches the console.
+function notLoaded() {
+  // A browser without WebAssembly, or a module that could not be fetched
+  // (the site's index.html opened from disk).
+  failure = typeof WebAssembly === "object" ? "module_not_loaded" : "no_webassembly";
+  byId("results_status").textContent = words()[failure];
+}
+
 Promise.resolve()
   .then(loadModule)
   .then(({ instance }) => {
@@ -251,12 +261,11 @@ Promise.resolve()
     // For tests and measurements: the calculator answers from now on.
     document.documentElement.dataset.calculator = "ready";
     performance.mark("calculator-ready");
-  })
-  .catch(() => {
-    // A browser without WebAssembly, or a module that could not be fetched
-    // (the site's index.html opened from disk).
-    failure = typeof WebAssembly === "object" ? "module_not_loaded" : "no_webassembly";
+  }, notLoaded)
+  .catch((error) => {
+    failure = "page_failed";
     byId("results_status").textContent = words()[failure];
+    throw error;
   });
 
 // The hosted site works offline once visited: its service worker keeps
