@@ -192,11 +192,28 @@ TEST(Rails, WhatStopsTheEstimate) {
     // 2 uF for 222 W: the bus would fall to nothing between the peaks.
     input.rails.bus_capacitance_uf = 2.0;
     EXPECT_EQ(rails_problem::bus_collapses, design_transformer(input).rails.problem);
-    // 10 us of dead time at 50 kHz is the whole period.
+    // A dead time must leave at least half of each half period for power:
+    // 2 t_d f at most 0.5, 5 us at 50 kHz, 1.57 us at 159 kHz.
     input.rails = {};
     input.rails.filter = output_filter::choke;
-    input.rails.dead_time_s = 10e-6;
-    EXPECT_EQ(rails_problem::dead_time_too_long, design_transformer(input).rails.problem);
+    const struct {
+        double frequency_hz, dead_time_s;
+        rails_problem problem;
+    } dead_times[] = {
+        {0.0, 10e-6, rails_problem::dead_time_too_long},  // the whole period at 50 kHz
+        {0.0, 4.99e-6, rails_problem::none},
+        {0.0, 5.01e-6, rails_problem::dead_time_too_long},
+        {159000.0, 1.5e-6, rails_problem::none},
+        {159000.0, 2.59e-6, rails_problem::dead_time_too_long},
+    };
+    for (const auto& c : dead_times) {
+        input.frequency_hz = c.frequency_hz;
+        input.rails.dead_time_s = c.dead_time_s;
+        EXPECT_EQ(c.problem, design_transformer(input).rails.problem)
+            << c.frequency_hz << " " << c.dead_time_s;
+    }
+    EXPECT_NEAR(1.572327e-6, longest_dead_time_s(159000.0), 1e-12);
+    input.frequency_hz = 0.0;
     // No plan, no rails.
     input.rails = {};
     input.answers.power = 0.0F;

@@ -690,6 +690,39 @@ TEST(PageView, APlanThatCannotBeMade) {
     EXPECT_FALSE(view.fill_known);
 }
 
+// The rails' own limits, said in the page's words: a dead time too long for
+// the frequency at its field with the longest there (0.25 / 159 kHz =
+// 1.57233 us), and a 1 V output behind two silicon diodes (2 x 1.0 V)
+// that no load can hold, in tenths like the other rails.
+TEST(PageView, RailsThatCannotBe) {
+    page_input dead = input_of({{page_field::power, "200"},
+                                {page_field::core_area, "1"},
+                                {page_field::secondary_voltage, "35"},
+                                {page_field::switching_frequency, "159"},
+                                {page_field::dead_time, "2,59"}});
+    dead.filter = output_filter::choke;
+    const page_view too_long = compute_view(dead);
+    EXPECT_EQ(field_problem::too_long_for_frequency, too_long.problem(page_field::dead_time));
+    expect_shown("1.57233", "1,57", too_long.dead_time_most);
+    expect_shown("159", "159", too_long.dead_time_frequency);
+    EXPECT_FALSE(too_long.rails.known);
+    dead[page_field::dead_time] = "1,5";
+    EXPECT_EQ(field_problem::none, compute_view(dead).problem(page_field::dead_time));
+
+    page_input low = input_of({{page_field::power, "300"},
+                               {page_field::core_area, "1"},
+                               {page_field::secondary_voltage, "1"}});
+    low.diode = rectifier_diode::silicon;
+    const page_view view = compute_view(low);
+    ASSERT_TRUE(view.rails.known);
+    ASSERT_EQ(1U, view.rails.count);
+    const rail_view& rail = view.rails.outputs[0];
+    EXPECT_FALSE(rail.held);
+    // 1 turn on 160: 325.269 V / 2 / 160 = 1.017 V with no load, less the
+    // 2.0 V of the bridge's two diodes: -0.98 V, in tenths.
+    EXPECT_STREQ("\u22121,0", rail.no_load.text.c_str());
+}
+
 // Nothing carries over from one call to the next.
 // 300 W at +-40 V on an ETD 39 (1.25 typed), with +-15 V at 1 A a rail as
 // winding 2 and 15 V at 0.5 A as winding 4 (3 left empty): the first

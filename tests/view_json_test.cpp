@@ -146,7 +146,7 @@ const char* const ring_example_json =
     R"("no_load":{"value":"11.0743","text":"11,1"},)"
     R"("full_load":{"value":"9.87602","text":"9,9"},)"
     R"("low_line":{"value":"7.78155","text":"7,8"},)"
-    R"("high_line":{"value":"12.3017","text":"12,3"}}]},)"
+    R"("high_line":{"value":"12.3017","text":"12,3"},"held":true}]},)"
     // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
     // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
     R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"

@@ -124,25 +124,46 @@ TEST(WindingBuild, TripleInsulatedSecondaryNeedsNoMargins) {
     EXPECT_NEAR(build.height_mm, 0.918 + 0.06 + 1.41 + 0.06, 1e-12);
 }
 
+// The verdict and, when it does not fit, why: a turn's band wider than the
+// layer stops the steps before that winding and names the band and layer.
 TEST(WindingBuild, VerdictFromTheRoom) {
     struct room_case {
+        double breadth_mm;
         double depth_mm;
         std::uint32_t secondary_strands;
         build_verdict verdict;
+        build_reason reason;
+        std::size_t steps;
     };
     const room_case cases[] = {
-        {2.95, 4, build_verdict::fits},  // 2.655 mm: 90.0 %
-        {2.9, 4, build_verdict::tight},  // 91.6 %
-        {2.66, 4, build_verdict::tight}, {2.5, 4, build_verdict::no},
-        {4.2, 24, build_verdict::no},  // one turn 11.0 mm wide, 10.8 mm between the margins
+        {15.8, 2.95, 4, build_verdict::fits, build_reason::none, 4},  // 2.655 mm: 90.0 %
+        {15.8, 2.9, 4, build_verdict::tight, build_reason::none, 4},  // 91.6 %
+        {15.8, 2.66, 4, build_verdict::tight, build_reason::none, 4},
+        {15.8, 2.5, 4, build_verdict::no, build_reason::height, 4},
+        // One turn 24 x 0.459 = 11.016 mm wide, 10.8 mm between the margins:
+        // the primary laid, the steps stop before the secondary.
+        {15.8, 4.2, 24, build_verdict::no, build_reason::turn_wider_than_layer, 2},
+        // 5 mm between the flanges less two margins of 2.5 mm: no layer.
+        {5.0, 4.2, 4, build_verdict::no, build_reason::no_room, 0},
     };
     for (const room_case& c : cases) {
         build_input in = small_transformer();
+        in.space.breadth_mm = c.breadth_mm;
         in.space.depth_mm = c.depth_mm;
         in.secondary.strands = c.secondary_strands;
-        EXPECT_EQ(build_windings(in).verdict, c.verdict)
-            << c.depth_mm << " " << c.secondary_strands;
+        const winding_build build = build_windings(in);
+        EXPECT_EQ(build.verdict, c.verdict) << c.depth_mm << " " << c.secondary_strands;
+        EXPECT_EQ(build.reason, c.reason) << c.depth_mm << " " << c.secondary_strands;
+        EXPECT_EQ(build.step_count, c.steps) << c.depth_mm << " " << c.secondary_strands;
     }
+    build_input in = small_transformer();
+    in.secondary.strands = 24;
+    const winding_build build = build_windings(in);
+    EXPECT_EQ(build.stopped.winding, step_winding::secondary);
+    EXPECT_EQ(build.stopped.strands, 24U);
+    EXPECT_EQ(build.stopped.conductor_um, 400);
+    EXPECT_NEAR(build.band_mm, 11.016, 1e-12);
+    EXPECT_NEAR(build.layer_mm, 10.8, 1e-12);
 }
 
 // An ETD 34's bobbin (20.9 mm between the flanges, 5.8 mm of room), 200 W

@@ -823,7 +823,8 @@ void show_converter(const transformer_design& design, const design_input& input,
     } else if (rails.problem == rails_problem::dead_time_too_long) {
         view.problems[index_of(page_field::dead_time)] = field_problem::too_long_for_frequency;
         const double frequency_hz = planned_point(design).frequency_hz;
-        view.dead_time_most = show_significant(1e6 * longest_dead_time_s(frequency_hz), decimal_mark);
+        view.dead_time_most =
+            show_significant(1e6 * longest_dead_time_s(frequency_hz), decimal_mark);
         view.dead_time_frequency = show(static_cast<float>(frequency_hz / 1000.0), decimal_mark);
     }
     if (rails.problem != rails_problem::none) {

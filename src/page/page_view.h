@@ -161,7 +161,7 @@ enum class field_problem {
     hole_not_below_leg,     // a hole not below the diameter of its leg
     unknown_core,           // a standard core's name not in the table
     out_of_range,  // a frequency outside 10 to 500 kHz, a drop, duty or dead time outside its range
-    more_than_power,  // further secondaries' outputs that take all of P
+    more_than_power,         // further secondaries' outputs that take all of P
     too_long_for_frequency,  // a dead time that leaves less than half of each half period
 };
 const char* field_problem_name(field_problem problem);
