@@ -5,8 +5,12 @@
 // never contradict each other or the core: a saturating core is never
 // "cool", the flux density's verdict is the one its figures give, and the
 // flux density is for the whole turns shown on the known core's Ae (the
-// typed area only when no core is known). Every core "Which core?" lists
-// suits, in order.
+// typed area only when no core is known) at the converter's own U1. The
+// plan, its bench card and the rails are of one point; a build's verdict
+// agrees with its height, room and reason; the rails are in order (full
+// load at most no load, the lowest input at most the highest) and said to
+// be held only when above 0 V. Every core "Which core?" lists suits, in
+// order.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -56,12 +60,13 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     if (verdict != point.flux && !near(high, highest_ok_flux_t) && !near(high, highest_flux_t)) {
         fail("a flux verdict that its figures do not give");
     }
-    // B = 160 V / (4 f N1 A), A the known core's Ae, else the typed area.
+    // B = U1 / (4 f N1 A), A the known core's Ae, else the typed area.
     const double area_cm2 =
         view.measured ? number(view.core_area.value) : number(view.core_area_typed.value);
-    if (point.planned &&
-        !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4, 160.0)) {
-        fail("a flux density on another area than the core's");
+    const double primary_volts = number(view.converter.primary_volts.value);
+    if (point.planned && !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4,
+                               primary_volts)) {
+        fail("a flux density on another area or voltage than the converter's on the core");
     }
 }
 
@@ -73,6 +78,18 @@ void check_build(const page_view& view, const point_view& point) {
         return;
     }
     const build_view& build = point.build;
+    if ((build.verdict == build_verdict::no) == (build.reason == build_reason::none)) {
+        fail("a build that does not fit without its reason, or fits with one");
+    }
+    const double height = number(build.height.value);
+    const double room = number(build.bobbin_height.value);
+    if (build.reason == build_reason::height && !(height > room) && !near(height, room)) {
+        fail("a build said to be too high inside its room");
+    }
+    if (build.reason == build_reason::turn_wider_than_layer &&
+        !(number(build.band.value) > number(build.layer.value))) {
+        fail("a turn said to be wider than a layer that holds it");
+    }
     if (build.verdict == build_verdict::no) {
         return;  // perhaps stopped at a winding no layer holds
     }
@@ -101,8 +118,6 @@ void check_build(const page_view& view, const point_view& point) {
     if (point.planned && secondaries != 1 + view.further_count) {
         fail("a build without every secondary");
     }
-    const double height = number(build.height.value);
-    const double room = number(build.bobbin_height.value);
     const double fitting = fitting_build_tenths / 10.0 * room;
     if (build.verdict == build_verdict::fits && height > fitting && !near(height, fitting)) {
         fail("a build said to fit that its height does not");
@@ -128,6 +143,59 @@ void check_advice(const advice_view& advice) {
     }
 }
 
+// The plan is of its point: the builder's frequency when typed, else 50
+// kHz; its turns are that point's, its checks that point's build; every
+// winding is planned.
+void check_plan(const page_view& view) {
+    const plan_view& plan = view.plan;
+    const point_view& point = view.frequency_known ? view.frequency : view.design_point;
+    if (plan.at_builder_frequency != view.frequency_known ||
+        (view.frequency_known &&
+         std::strcmp(plan.frequency.value.c_str(), point.frequency.value.c_str()) != 0) ||
+        (!view.frequency_known && std::strcmp(plan.frequency.value.c_str(), "50") != 0)) {
+        fail("a plan for another point than the builder's");
+    }
+    if (plan.planned != point.planned) {
+        fail("a plan where its point has none, or none where it has one");
+    }
+    if (!plan.planned) {
+        return;
+    }
+    if (plan.count != 2 + view.further_count || plan.windings[0].turns != point.primary_turns_wound ||
+        plan.windings[1].turns != point.secondary_turns_wound) {
+        fail("a plan that winds other turns than its point");
+    }
+    if (plan.build_known != point.build_known ||
+        (plan.build_known && (plan.build != point.build.verdict ||
+                              std::strcmp(plan.build_height.value.c_str(),
+                                          point.build.height.value.c_str()) != 0))) {
+        fail("a plan checked by another build than its bench card's");
+    }
+    if (plan.rise_known && plan.flux_known && plan.flux == flux_verdict::saturates) {
+        fail("a rise shown for a saturating core");
+    }
+}
+
+// The rails in order, and held only above 0 V.
+void check_rails(const rails_view& rails) {
+    if (!rails.known) {
+        return;
+    }
+    for (std::size_t k = 0; k < rails.count; ++k) {
+        const rail_view& rail = rails.outputs[k];
+        const double no_load = number(rail.no_load.value);
+        const double full_load = number(rail.full_load.value);
+        const double low_line = number(rail.low_line.value);
+        const double high_line = number(rail.high_line.value);
+        if (full_load > no_load || low_line > high_line || low_line > full_load) {
+            fail("rails out of their order");
+        }
+        if (rail.held != (low_line > 0.0 && full_load > 0.0 && no_load > 0.0 && high_line > 0.0)) {
+            fail("a rail said to be held at or below 0 V, or not held above it");
+        }
+    }
+}
+
 void check_view(const page_view& view) {
     if (view.core_mismatch && !view.measured) {
         fail("a mismatch with no core known");
@@ -142,6 +210,8 @@ void check_view(const page_view& view) {
         check_point(view, view.frequency, number(view.frequency.frequency.value) * 1000.0);
         check_build(view, view.frequency);
     }
+    check_plan(view);
+    check_rails(view.rails);
 }
 
 std::size_t json_of(const std::uint8_t* data, std::size_t size, char* json) {
