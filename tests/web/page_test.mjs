@@ -395,6 +395,26 @@ try {
     await page.goto(pageUrl + fragment, { waitUntil: "load" });
     await page.waitForSelector("html[data-calculator=ready]");
   }
+  // A link's language is one of the page's own: the names every object has
+  // leave the page in Polish, with its results and no error.
+  for (const lang of ["constructor", "__proto__", "toString", "valueOf", "hasOwnProperty"]) {
+    await openLink(`#power=100&core_area=10&secondary_voltage=12&lang=${lang}`);
+    checkEqual(JSON.stringify(["pl", "13"]), JSON.stringify(await page.evaluate(() => [
+      document.documentElement.lang, document.getElementById("primary_turns_wound").dataset.value || ""])),
+    `lang=${lang}: Polish, with the results`);
+  }
+  // The plan and its bench card of one point, the builder's 250 kHz, even
+  // where nothing fits: 7 strands of 0.250 mm (0.297 mm enamelled) are a
+  // 2.08 mm band on an EFD 10's 1.5 mm layer.
+  await openLink("#power=300&core_area=1&secondary_voltage=12&switching_frequency=250&core_shape=standard" +
+                 "&standard_core=EFD10");
+  checkEqual(JSON.stringify(["250", "250", "turn_wider_than_layer", "no", true]), JSON.stringify(await page.evaluate(() => {
+    const build = document.getElementById("winding_build");
+    return [document.getElementById("plan").dataset.pointKhz, document.getElementById("bench_card").dataset.pointKhz,
+            build.dataset.reason, document.querySelector("#plan_checks li[data-check=build]").dataset.verdict,
+            build.textContent.includes(`7${"\u00a0"}żył${"\u00a0"}×${"\u00a0"}0,297${"\u00a0"}mm`) &&
+              build.textContent.includes(`2,08${"\u00a0"}mm`)];
+  })), "the plan and the bench card at 250 kHz, the band wider than the layer");
   const ringLink = "#power=100&secondary_voltage=12&core_shape=ring&outer_diameter=40&inner_diameter=24&ring_height=16";
   await openLink(ringLink);
   let core = await coreState();
@@ -1288,6 +1308,10 @@ try {
     const sheet = execFileSync("pdftotext", ["-layout", pushPullPdf, "-"], { encoding: "utf8" });
     checkEqual(1, sheet.split("\f").filter((text) => text.trim() !== "").length, "the push-pull on paper: pages");
     check(sheet.replace(/\s+/g, " ").includes("przetwornica przeciwsobna"), "the push-pull on paper: named");
+    // The calculator's counts with their whole turns, and the rails.
+    check(sheet.replace(/\s+/g, " ").includes("42,4 zw. 10,6 zw. w pełnych zwojach: 2 × 3 zw."),
+          "the push-pull on paper: the counts with their whole turns");
+    check(/1 \(±U\) +43,2 V +43,2 V/.test(sheet), "the push-pull on paper: the rails");
   } catch (error) {
     console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
   }

@@ -82,6 +82,7 @@ function showRails(view) {
                                   highLine: output.high_line.value });
     return item;
   }));
+  showRailsTable(rails.outputs, lowest, highest);
   const drop = words()[`rectifier_drop_${rails.diode}`];
   const filter = rails.filter === "capacitor" ? "rails_filter_capacitor"
     : converter.regulated ? "rails_filter_choke_duty" : "rails_filter_choke";
@@ -90,4 +91,30 @@ function showRails(view) {
     drop, dead_time: rails.dead_time.text, lost, duty: converter.largest_duty.text }) +
     (rails.copper_known ? words().rails_copper : words().rails_no_copper);
   byId("rails_source").textContent = words().rails_source;
+}
+
+// The rails on paper: a row an output, its four figures in volts, or that
+// it cannot be held.
+function showRailsTable(outputs, lowest, highest) {
+  const t = words();
+  byId("rails_table_low").textContent = fillIn(t.rails_table_low, { lowest });
+  byId("rails_table_high").textContent = fillIn(t.rails_table_high, { highest });
+  byId("rails_table_rows").replaceChildren(...outputs.map((output) => {
+    const row = document.createElement("tr");
+    const cell = (text, span = 1) => {
+      const td = document.createElement("td");
+      td.textContent = text;
+      td.colSpan = span;
+      return td;
+    };
+    row.append(cell(fillIn(t.rails_table_number, { number: String(output.number),
+                                                  rails: output.arrangement === "symmetric" ? " (±U)" : "" })));
+    if (!output.held) {
+      row.append(cell(t.rails_table_not_held, 4));
+    } else {
+      row.append(...[output.no_load, output.full_load, output.low_line, output.high_line]
+        .map((figure) => cell(fillIn(t.rails_table_volts, { volts: figure.text }))));
+    }
+    return row;
+  }));
 }
