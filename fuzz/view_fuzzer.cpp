@@ -64,8 +64,9 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     const double area_cm2 =
         view.measured ? number(view.core_area.value) : number(view.core_area_typed.value);
     const double primary_volts = number(view.converter.primary_volts.value);
-    if (point.planned && !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4,
-                               primary_volts)) {
+    if (point.planned &&
+        !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4,
+              primary_volts)) {
         fail("a flux density on another area or voltage than the converter's on the core");
     }
 }
@@ -161,14 +162,15 @@ void check_plan(const page_view& view) {
     if (!plan.planned) {
         return;
     }
-    if (plan.count != 2 + view.further_count || plan.windings[0].turns != point.primary_turns_wound ||
+    if (plan.count != 2 + view.further_count ||
+        plan.windings[0].turns != point.primary_turns_wound ||
         plan.windings[1].turns != point.secondary_turns_wound) {
         fail("a plan that winds other turns than its point");
     }
     if (plan.build_known != point.build_known ||
-        (plan.build_known && (plan.build != point.build.verdict ||
-                              std::strcmp(plan.build_height.value.c_str(),
-                                          point.build.height.value.c_str()) != 0))) {
+        (plan.build_known &&
+         (plan.build != point.build.verdict ||
+          std::strcmp(plan.build_height.value.c_str(), point.build.height.value.c_str()) != 0))) {
         fail("a plan checked by another build than its bench card's");
     }
     if (plan.rise_known && plan.flux_known && plan.flux == flux_verdict::saturates) {

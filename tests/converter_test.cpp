@@ -110,8 +110,8 @@ TEST(Converter, PushPullFromTwelveVolts) {
     EXPECT_NEAR(0.123621, point.flux_t, 1e-6);
     EXPECT_NEAR(point.min_area_flux_t, point.high_line_flux_t, 1e-12);
     // Both halves' copper counts in the heating and the build.
-    EXPECT_NEAR(2.0 * 24.1216 * 24.1216 * point.heat.primary_resistance_ohm,
-                point.heat.primary_dc_loss_w, 1e-3);
+    EXPECT_NEAR(2.0 * 24.1216 * 24.1216 * point.heat.windings[0].resistance_ohm,
+                point.heat.windings[0].dc_loss_w, 1e-3);
     // Both halves wound together, never split for the sandwich.
     ASSERT_TRUE(point.build.known);
     int halves_steps = 0;
@@ -227,7 +227,8 @@ TEST(Rails, CopperDropAtFullLoad) {
     const transformer_design design = design_transformer(input);
     ASSERT_TRUE(design.rails_copper_known);
     const heat_estimate& heat = design.design_point.heat;
-    const double share = heat.primary_copper_loss_w / 200.0 + heat.secondary_copper_loss_w / 200.0;
+    const double share =
+        heat.windings[0].copper_loss_w / 200.0 + heat.windings[1].copper_loss_w / 200.0;
     EXPECT_GT(share, 0.005);
     const rails_estimate& rails = design.rails;
     const double ratio = 12.0 / design.design_point.plan.primary_turns;

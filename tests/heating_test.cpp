@@ -14,6 +14,23 @@ namespace {
 constexpr double strand_mm2 = 0.24630086404143983;
 constexpr double wire_0400_mm2 = 0.12566370614359174;
 
+// A primary and one secondary of one winding each: U1, A, the turns, the
+// currents, the copper, the mean turn, Ve and the makers' R_th.
+heat_input two_windings(double volts, double area_mm2, std::uint32_t n1, std::uint32_t n2,
+                        double i1, double i2, double copper1, double copper2, double mean_turn_mm,
+                        double volume_mm3, double maker_rth) {
+    heat_input input;
+    input.primary_volts = volts;
+    input.area_mm2 = area_mm2;
+    input.mean_turn_mm = mean_turn_mm;
+    input.volume_mm3 = volume_mm3;
+    input.maker_thermal_resistance = maker_rth;
+    input.winding_count = 2;
+    input.windings[0] = {n1, 1, i1, copper1, 1.0};
+    input.windings[1] = {n2, 1, i2, copper2, 1.0};
+    return input;
+}
+
 // The Steinmetz law goes through Ferroxcube's three 3C90 values at 100 C.
 TEST(Heating, TheLawGoesThroughTheDataSheetsValues) {
     const steinmetz_law law = power_ferrite_law();
@@ -52,33 +69,17 @@ TEST(Heating, WorkedExamples) {
         // B = 160 / (4 * 50000 * 55 * 0.971e-4); P_core = 92335.6 W/m3 * 7.64e-6 m3;
         // R_th = 53 * 7.64^-0.54.
         {"ETD 34",
-         {160.0, 0.971 * 100, 55, 12, 1, 0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0, strand_mm2,
-          5 * strand_mm2, 61.0, 7640.0, 0.0},
-         0.3086925,
-         0.0134702,
-         0.3906890,
-         0.3562736,
-         0.1497987,
-         0.7054438,
-         17.676874,
-         25.674004,
-         false,
-         heat_verdict::cool},
+         two_windings(160.0, 0.971 * 100, 55, 12, 0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0, strand_mm2,
+                      5 * strand_mm2, 61.0, 7640.0, 0.0),
+         0.3086925, 0.0134702, 0.3906890, 0.3562736, 0.1497987, 0.7054438, 17.676874, 25.674004,
+         false, heat_verdict::cool},
         // E 42/21/15 (Ferroxcube: Ve 17300 mm3; the makers' 19 K/W), a mean
         // turn of 87 mm, 100 W, 1.78 cm2, 12 V: 40 turns of 0.400 mm and 3 of
         // 7 x 0.560 mm.
         {"E 42/21/15",
-         {160.0, 1.78 * 100, 40, 3, 1, 0.9 * 100.0 / 160, 0.9 * 100.0 / 12.0, wire_0400_mm2,
-          7 * strand_mm2, 87.0, 17300.0, 19.0},
-         0.6275798,
-         0.0034306,
-         0.1985702,
-         0.1929739,
-         0.1123596,
-         0.7801669,
-         19.0,
-         22.262508,
-         true,
+         two_windings(160.0, 1.78 * 100, 40, 3, 0.9 * 100.0 / 160, 0.9 * 100.0 / 12.0,
+                      wire_0400_mm2, 7 * strand_mm2, 87.0, 17300.0, 19.0),
+         0.6275798, 0.0034306, 0.1985702, 0.1929739, 0.1123596, 0.7801669, 19.0, 22.262508, true,
          heat_verdict::cool},
     };
     for (const auto& c : cases) {
@@ -88,10 +89,10 @@ TEST(Heating, WorkedExamples) {
         ASSERT_TRUE(heat.copper_known);
         ASSERT_TRUE(heat.core_known);
         ASSERT_TRUE(heat.rise_known);
-        EXPECT_NEAR(c.r1, heat.primary_resistance_ohm, 1e-7);
-        EXPECT_NEAR(c.r2, heat.secondary_resistance_ohm, 1e-7);
-        EXPECT_NEAR(c.loss1, heat.primary_copper_loss_w, 1e-7);
-        EXPECT_NEAR(c.loss2, heat.secondary_copper_loss_w, 1e-7);
+        EXPECT_NEAR(c.r1, heat.windings[0].resistance_ohm, 1e-7);
+        EXPECT_NEAR(c.r2, heat.windings[1].resistance_ohm, 1e-7);
+        EXPECT_NEAR(c.loss1, heat.windings[0].copper_loss_w, 1e-7);
+        EXPECT_NEAR(c.loss2, heat.windings[1].copper_loss_w, 1e-7);
         EXPECT_NEAR(c.flux, heat.flux_density_t, 1e-7);
         EXPECT_NEAR(c.core, heat.core_loss_w, 1e-7);
         EXPECT_NEAR(c.rth, heat.thermal_resistance, 1e-6);
@@ -113,9 +114,9 @@ TEST(Heating, VerdictFromWholeKelvins) {
         {60.7, heat_verdict::hot},  {5e9, heat_verdict::hot},
     };
     for (const auto& c : cases) {
-        heat_input input{
-            160.0,      0.971 * 100,    55,   12,     1,  0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0,
-            strand_mm2, 5 * strand_mm2, 61.0, 7640.0, 0.0};
+        heat_input input =
+            two_windings(160.0, 0.971 * 100, 55, 12, 0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0,
+                         strand_mm2, 5 * strand_mm2, 61.0, 7640.0, 0.0);
         input.maker_thermal_resistance = c.rise / 1.452407;
         const heat_estimate heat = estimate_heat(input);
         ASSERT_TRUE(heat.rise_known) << c.rise;
@@ -131,9 +132,9 @@ TEST(Heating, VerdictFromWholeKelvins) {
 // Each part only with what it needs: without a mean turn no copper, without
 // a volume no core loss, and the rise needs both.
 TEST(Heating, WhatIsNotKnownIsLeftOut) {
-    const heat_input full{
-        160.0,      0.971 * 100,    55,   12,     1,  0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0,
-        strand_mm2, 5 * strand_mm2, 61.0, 7640.0, 0.0};
+    const heat_input full =
+        two_windings(160.0, 0.971 * 100, 55, 12, 0.9 * 200.0 / 160, 0.9 * 200.0 / 35.0, strand_mm2,
+                     5 * strand_mm2, 61.0, 7640.0, 0.0);
     const struct {
         const char* name;
         void (*change)(heat_input&);
@@ -144,12 +145,12 @@ TEST(Heating, WhatIsNotKnownIsLeftOut) {
          false, false},
         {"no mean turn", [](heat_input& in) { in.mean_turn_mm = 0.0; }, true, false, true, false},
         {"no volume", [](heat_input& in) { in.volume_mm3 = 0.0; }, true, true, false, false},
-        {"no plan", [](heat_input& in) { in.primary_turns = in.secondary_turns = 0; }, false, false,
-         false, false},
-        {"no wire", [](heat_input& in) { in.secondary_copper_mm2 = 0.0; }, true, false, true,
+        {"no plan", [](heat_input& in) { in.windings[0].turns = in.windings[1].turns = 0; }, false,
+         false, false, false},
+        {"no wire", [](heat_input& in) { in.windings[1].copper_mm2 = 0.0; }, true, false, true,
          false},
         {"no cross-section", [](heat_input& in) { in.area_mm2 = 0.0; }, false, true, false, false},
-        {"a current beyond double", [](heat_input& in) { in.primary_current_a = 1e300; }, true,
+        {"a current beyond double", [](heat_input& in) { in.windings[0].current_a = 1e300; }, true,
          false, true, false},
     };
     for (const auto& c : cases) {

@@ -352,19 +352,19 @@ TEST(PageView, WillItRunCool) {
     input.standard_core = "ETD34";
     const page_view view = compute_view(input);
     expect_shown("0.149555", "0,15", view.design_point.flux_density);
-    expect_shown("0.308424", "0,308", view.design_point.primary_resistance);
-    expect_shown("0.0134585", "0,0135", view.design_point.secondary_resistance);
-    expect_shown("0.246301", "0,246", view.design_point.primary_copper);  // one 0.560 mm wire
+    expect_shown("0.308424", "0,308", view.design_point.heating[0].resistance);
+    expect_shown("0.0134585", "0,0135", view.design_point.heating[1].resistance);
+    expect_shown("0.246301", "0,246", view.design_point.heating[0].copper);  // one 0.560 mm wire
     expect_shown("1.2315", "1,23",
-                 view.design_point.secondary_copper);  // its 5 strands, not 1.180 mm
-    expect_shown("1.38889", "1,39", view.design_point.primary_current);
-    expect_shown("0.594953", "0,595", view.design_point.primary_dc_loss);
-    expect_shown("0.439461", "0,439", view.design_point.secondary_dc_loss);
+                 view.design_point.heating[1].copper);  // its 5 strands, not 1.180 mm
+    expect_shown("1.38889", "1,39", view.design_point.heating[0].current);
+    expect_shown("0.594953", "0,595", view.design_point.heating[0].dc_loss);
+    expect_shown("0.439461", "0,439", view.design_point.heating[1].dc_loss);
     // Wound as a sandwich between 2.5 mm margins (winding_build_test.cpp):
     // F_R 2.86832 for the primary's halves of 2 layers, 2.01847 for the
     // secondary's 3 layers of 5 strands between them (Python, outside the code).
-    expect_shown("1.70651", "1,71", view.design_point.primary_copper_loss);
-    expect_shown("0.88704", "0,887", view.design_point.secondary_copper_loss);
+    expect_shown("1.70651", "1,71", view.design_point.heating[0].copper_loss);
+    expect_shown("0.88704", "0,887", view.design_point.heating[1].copper_loss);
     expect_shown("0.71616", "0,716", view.design_point.core_loss);
     expect_shown("17.4951", "17,5", view.design_point.thermal_resistance);
     expect_shown("57.9038", "58", view.design_point.temperature_rise);
@@ -445,11 +445,11 @@ TEST(PageView, CentreTappedSecondary) {
             EXPECT_STREQ(c.awg, view.secondary_half_wire.awg.c_str());
             EXPECT_EQ(c.strands, view.secondary_half_strands.count);
             EXPECT_EQ(c.awg_strands, view.secondary_half_strands.awg_count);
-            expect_shown("0.0224308", "0,0224", view.design_point.secondary_resistance);
-            expect_shown("0.738903", "0,739", view.design_point.secondary_copper);
+            expect_shown("0.0224308", "0,0224", view.design_point.heating[1].resistance);
+            expect_shown("0.738903", "0,739", view.design_point.heating[1].copper);
         }
-        EXPECT_STREQ(c.current, view.design_point.secondary_current.text.c_str());
-        EXPECT_STREQ(c.loss, view.design_point.secondary_copper_loss.text.c_str());
+        EXPECT_STREQ(c.current, view.design_point.heating[1].current.text.c_str());
+        EXPECT_STREQ(c.loss, view.design_point.heating[1].copper_loss.text.c_str());
         EXPECT_STREQ(c.share, view.window_fill.text.c_str());
         EXPECT_STREQ(c.rise, view.design_point.temperature_rise.text.c_str());
     }
@@ -513,13 +513,13 @@ TEST(PageView, SwitchingFrequency) {
     EXPECT_EQ(9U, at.secondary_strands);
     ASSERT_TRUE(at.heat_known);
     expect_shown("0.100311", "0,1", at.flux_density);
-    EXPECT_STREQ("0,435", at.primary_dc_loss.text.c_str());
-    EXPECT_STREQ("0,359", at.secondary_dc_loss.text.c_str());
+    EXPECT_STREQ("0,435", at.heating[0].dc_loss.text.c_str());
+    EXPECT_STREQ("0,359", at.heating[1].dc_loss.text.c_str());
     // The strands in a sandwich: F_R 2.84712 (halves of 21 and 20 turns of
     // 2 x 0.400 mm, 2 layers each) and 1.73889 (9 turns of 9 strands, 3
     // layers), by Python outside the code.
-    EXPECT_STREQ("1,24", at.primary_copper_loss.text.c_str());
-    EXPECT_STREQ("0,624", at.secondary_copper_loss.text.c_str());
+    EXPECT_STREQ("1,24", at.heating[0].copper_loss.text.c_str());
+    EXPECT_STREQ("0,624", at.heating[1].copper_loss.text.c_str());
     EXPECT_STREQ("0,628", at.core_loss.text.c_str());
     EXPECT_STREQ("44", at.temperature_rise.text.c_str());
     EXPECT_EQ(heat_verdict::warm, at.heat);

@@ -208,13 +208,13 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
         EXPECT_EQ(3U, point.build.steps[8].number);  // 2.5 % of P: an auxiliary, last
         ASSERT_TRUE(point.heat.rise_known);
         const heat_estimate& heat = point.heat;
-        EXPECT_GT(heat.further_copper_loss_w[0], heat.further_dc_loss_w[0]);
-        EXPECT_NEAR(
-            heat.temperature_rise_k,
-            heat.thermal_resistance *
-                (heat.primary_copper_loss_w + heat.secondary_copper_loss_w +
-                 heat.further_copper_loss_w[0] + heat.further_copper_loss_w[1] + heat.core_loss_w),
-            1e-9);
+        EXPECT_GT(heat.windings[2].copper_loss_w, heat.windings[2].dc_loss_w);
+        EXPECT_NEAR(heat.temperature_rise_k,
+                    heat.thermal_resistance *
+                        (heat.windings[0].copper_loss_w + heat.windings[1].copper_loss_w +
+                         heat.windings[2].copper_loss_w + heat.windings[3].copper_loss_w +
+                         heat.core_loss_w),
+                    1e-9);
     }
     EXPECT_TRUE(design_transformer(input).fill.known);
 

@@ -51,8 +51,9 @@ TEST(Insulation, MarginIsHalfTheCreepageRoundedUpToHalfAMillimetre) {
 // 15.8 mm broad with 4.2 mm of room (an E 25/13/7's).
 build_input small_transformer() {
     build_input in;
-    in.primary = {60, 400, 1, false};
-    in.secondary = {6, 400, 4, false};
+    in.winding_count = 2;
+    in.windings[0] = {60, 400, 1, false};
+    in.windings[1] = {6, 400, 4, false};
     in.space = {15.8, 4.2, false, 0.0};
     in.order = winding_order::simple;
     in.frequency_hz = 100000.0;
@@ -85,8 +86,9 @@ void expect_steps(const winding_build& build, std::initializer_list<step_case> c
 
 TEST(WindingBuild, OneLayerLosesLittleMoreThanDc) {
     build_input in;
-    in.primary = {20, 300, 1, false};
-    in.secondary = {2, 300, 1, false};
+    in.winding_count = 2;
+    in.windings[0] = {20, 300, 1, false};
+    in.windings[1] = {2, 300, 1, false};
     in.space = {20.0, 5.0, false, 0.0};
     in.insulation = insulation_kind::none;
     in.order = winding_order::simple;
@@ -95,7 +97,7 @@ TEST(WindingBuild, OneLayerLosesLittleMoreThanDc) {
     ASSERT_TRUE(build.known);
     EXPECT_EQ(build.steps[0].layers, 1U);
     EXPECT_EQ(build.steps[0].turns_per_layer, 56U);  // 20 / 0.352
-    EXPECT_NEAR(build.primary_ac_factor, 1.00796477, 1e-8);
+    EXPECT_NEAR(build.ac_factors[0], 1.00796477, 1e-8);
 }
 
 TEST(WindingBuild, ThreeLayersBetweenMarginsAt100kHz) {
@@ -108,7 +110,7 @@ TEST(WindingBuild, ThreeLayersBetweenMarginsAt100kHz) {
     EXPECT_DOUBLE_EQ(build.steps[1].tape_mm, 0.06);
     EXPECT_NEAR(build.height_mm, 1.377 + 0.18 + 0.918 + 0.18, 1e-12);
     EXPECT_EQ(build.verdict, build_verdict::fits);  // 2.655 of 4.2 mm
-    EXPECT_NEAR(build.primary_ac_factor, 5.22554819, 1e-8);
+    EXPECT_NEAR(build.ac_factors[0], 5.22554819, 1e-8);
 }
 
 TEST(WindingBuild, TripleInsulatedSecondaryNeedsNoMargins) {
@@ -150,14 +152,14 @@ TEST(WindingBuild, VerdictFromTheRoom) {
         build_input in = small_transformer();
         in.space.breadth_mm = c.breadth_mm;
         in.space.depth_mm = c.depth_mm;
-        in.secondary.strands = c.secondary_strands;
+        in.windings[1].strands = c.secondary_strands;
         const winding_build build = build_windings(in);
         EXPECT_EQ(build.verdict, c.verdict) << c.depth_mm << " " << c.secondary_strands;
         EXPECT_EQ(build.reason, c.reason) << c.depth_mm << " " << c.secondary_strands;
         EXPECT_EQ(build.step_count, c.steps) << c.depth_mm << " " << c.secondary_strands;
     }
     build_input in = small_transformer();
-    in.secondary.strands = 24;
+    in.windings[1].strands = 24;
     const winding_build build = build_windings(in);
     EXPECT_EQ(build.stopped.winding, step_winding::secondary);
     EXPECT_EQ(build.stopped.strands, 24U);
@@ -170,8 +172,9 @@ TEST(WindingBuild, VerdictFromTheRoom) {
 // at +-35 V, 50 kHz: 55 turns of 0.560 mm, 2 x 12 turns of 3 x 0.560 mm.
 TEST(WindingBuild, SandwichWithBifilarHalves) {
     build_input in;
-    in.primary = {55, 560, 1, false};
-    in.secondary = {12, 560, 3, true};
+    in.winding_count = 2;
+    in.windings[0] = {55, 560, 1, false};
+    in.windings[1] = {12, 560, 3, true};
     in.space = {20.9, 5.8, false, 0.0};
     in.frequency_hz = 50000.0;
     const winding_build build = build_windings(in);
@@ -184,7 +187,7 @@ TEST(WindingBuild, SandwichWithBifilarHalves) {
     EXPECT_EQ(build.steps[4].turns, 27U);
     EXPECT_NEAR(build.height_mm, 1.26 + 1.89 + 1.26 + 3 * 0.18, 1e-12);
     EXPECT_EQ(build.verdict, build_verdict::fits);  // 4.95 of 5.8 mm
-    EXPECT_NEAR(build.secondary_ac_factor, 1.35905358, 1e-8);
+    EXPECT_NEAR(build.ac_factors[1], 1.35905358, 1e-8);
 }
 
 // Three secondaries (+-40 V, +-15 V, 15 V for 80 %, 15 % and 5 % of the
@@ -195,11 +198,11 @@ TEST(WindingBuild, SandwichWithBifilarHalves) {
 // both its faces).
 TEST(WindingBuild, SeveralSecondariesShareTheField) {
     build_input in;
-    in.primary = {43, 560, 1, false};
-    in.secondary = {11, 560, 3, true, 0.8};
-    in.further[0] = {4, 450, 1, true, 0.15};
-    in.further[1] = {4, 315, 1, false, 0.05};
-    in.further_count = 2;
+    in.windings[0] = {43, 560, 1, false};
+    in.windings[1] = {11, 560, 3, true, 0.8};
+    in.windings[2] = {4, 450, 1, true, 0.15};
+    in.windings[3] = {4, 315, 1, false, 0.05, true};
+    in.winding_count = 4;
     in.space = {20.9, 5.8, false, 0.0};
     in.frequency_hz = 50000.0;
     const winding_build build = build_windings(in);
@@ -216,10 +219,10 @@ TEST(WindingBuild, SeveralSecondariesShareTheField) {
     EXPECT_EQ(build.steps[4].winding, step_winding::secondary_halves);
     EXPECT_EQ(build.steps[8].winding, step_winding::secondary);
     EXPECT_NEAR(build.height_mm, 4.93, 1e-12);
-    EXPECT_NEAR(build.secondary_ac_factor, 1.432286535, 1e-8);
-    EXPECT_NEAR(build.further_ac_factors[0], 1.135578264, 1e-8);
-    EXPECT_NEAR(build.further_ac_factors[1], 1.000688477, 1e-8);
-    EXPECT_NEAR(build.primary_ac_factor, (22 * 1.345804692 + 21 * 1.219906129) / 43, 1e-8);
+    EXPECT_NEAR(build.ac_factors[1], 1.432286535, 1e-8);
+    EXPECT_NEAR(build.ac_factors[2], 1.135578264, 1e-8);
+    EXPECT_NEAR(build.ac_factors[3], 1.000688477, 1e-8);
+    EXPECT_NEAR(build.ac_factors[0], (22 * 1.345804692 + 21 * 1.219906129) / 43, 1e-8);
 }
 
 TEST(WindingBuild, UnknownWithoutRoomOrTurns) {
@@ -227,10 +230,10 @@ TEST(WindingBuild, UnknownWithoutRoomOrTurns) {
     in.space.breadth_mm = 0.0;
     EXPECT_FALSE(build_windings(in).known);
     in = small_transformer();
-    in.primary.turns = 0;
+    in.windings[0].turns = 0;
     EXPECT_FALSE(build_windings(in).known);
     in = small_transformer();
-    in.primary.conductor_um = 123;  // no such wire
+    in.windings[0].conductor_um = 123;  // no such wire
     EXPECT_FALSE(build_windings(in).known);
 }
 

@@ -10,7 +10,7 @@ namespace {
 const float infinity = std::numeric_limits<float>::infinity();
 
 struct fill_case {
-    int primary_turns;  // 0: no plan
+    int primary_turns;  // 0: no whole turns
     int primary_wire_um;
     int secondary_wire_um;
     unsigned secondary_wires;     // in parallel; 0: no wire
@@ -44,16 +44,13 @@ const fill_case fill_cases[] = {
 TEST(WindowFill, ShareOfTheWindowAndTheVerdict) {
     for (const auto& c : fill_cases) {
         SCOPED_TRACE(c.why);
-        turns_plan plan;
-        plan.planned = c.primary_turns != 0;
-        plan.primary_turns = static_cast<std::uint32_t>(c.primary_turns);
-        plan.secondary_turns = 1;
-        standard_wire primary;
-        primary.metric = {c.primary_wire_um, 1};
-        standard_wire secondary;
-        secondary.metric = {c.secondary_wire_um, c.secondary_wires};
-        const window_fill fill =
-            fill_window(plan, primary, secondary, c.secondary_windings, c.window_mm2);
+        filled_winding windings[2];
+        windings[0].turns = static_cast<std::uint32_t>(c.primary_turns);
+        windings[0].wire.metric = {c.primary_wire_um, 1};
+        windings[1].turns = 1;
+        windings[1].wire.metric = {c.secondary_wire_um, c.secondary_wires};
+        windings[1].copies = c.secondary_windings;
+        const window_fill fill = fill_window(windings, 2, c.window_mm2);
         if (c.tenths < 0) {
             EXPECT_FALSE(fill.known);
             continue;

@@ -53,43 +53,29 @@ bool whole_kelvins(double rise_k, std::uint32_t& kelvins) {
 heat_estimate estimate_heat(const heat_input& input) {
     heat_estimate heat;
     const double area_m2 = input.area_mm2 / 1e6;
+    const std::uint32_t primary_turns = input.winding_count != 0 ? input.windings[0].turns : 0;
     heat.flux_density_t =
-        input.primary_volts / (4.0 * input.frequency_hz * input.primary_turns * area_m2);
-    heat.flux_known = input.primary_turns != 0 && usable(area_m2) && usable(input.frequency_hz) &&
+        input.primary_volts / (4.0 * input.frequency_hz * primary_turns * area_m2);
+    heat.flux_known = primary_turns != 0 && usable(area_m2) && usable(input.frequency_hz) &&
                       usable(heat.flux_density_t);
 
-    if (input.primary_turns != 0 && input.secondary_turns != 0 && usable(input.mean_turn_mm) &&
-        usable(input.primary_copper_mm2) && usable(input.secondary_copper_mm2) &&
-        usable(input.primary_current_a) && usable(input.secondary_current_a)) {
-        heat.primary_resistance_ohm =
-            resistance_ohm(input.primary_turns, input.mean_turn_mm, input.primary_copper_mm2);
-        heat.secondary_resistance_ohm =
-            resistance_ohm(input.secondary_turns, input.mean_turn_mm, input.secondary_copper_mm2);
-        heat.primary_current_a = input.primary_current_a;
-        heat.secondary_current_a = input.secondary_current_a;
-        heat.primary_dc_loss_w = input.primary_windings * heat.primary_current_a *
-                                 heat.primary_current_a * heat.primary_resistance_ohm;
-        heat.secondary_dc_loss_w = input.secondary_windings * heat.secondary_current_a *
-                                   heat.secondary_current_a * heat.secondary_resistance_ohm;
-        heat.primary_copper_loss_w = input.primary_ac_factor * heat.primary_dc_loss_w;
-        heat.secondary_copper_loss_w = input.secondary_ac_factor * heat.secondary_dc_loss_w;
-        heat.copper_known =
-            usable(heat.primary_resistance_ohm) && usable(heat.secondary_resistance_ohm) &&
-            usable(heat.primary_copper_loss_w) && usable(heat.secondary_copper_loss_w);
-        const std::size_t further_count = std::min(input.further_count, most_further_windings);
-        for (std::size_t k = 0; k < further_count; ++k) {
-            const further_heat& winding = input.further[k];
-            const double resistance =
-                resistance_ohm(winding.turns, input.mean_turn_mm, winding.copper_mm2);
-            const double dc_loss =
-                winding.windings * winding.current_a * winding.current_a * resistance;
-            heat.further_resistance_ohm[k] = resistance;
-            heat.further_dc_loss_w[k] = dc_loss;
-            heat.further_copper_loss_w[k] = winding.ac_factor * dc_loss;
-            heat.copper_known = heat.copper_known && winding.turns != 0 &&
-                                usable(winding.current_a) && usable(resistance) &&
-                                usable(heat.further_copper_loss_w[k]);
-        }
+    heat.winding_count = std::min(input.winding_count, most_windings);
+    heat.copper_known = heat.winding_count >= 2 && usable(input.mean_turn_mm);
+    for (std::size_t i = 0; i < heat.winding_count && heat.copper_known; ++i) {
+        const heated_winding& winding = input.windings[i];
+        winding_heat& figures = heat.windings[i];
+        figures.current_a = winding.current_a;
+        figures.resistance_ohm =
+            resistance_ohm(winding.turns, input.mean_turn_mm, winding.copper_mm2);
+        figures.dc_loss_w =
+            winding.copies * winding.current_a * winding.current_a * figures.resistance_ohm;
+        figures.copper_loss_w = winding.ac_factor * figures.dc_loss_w;
+        heat.copper_known = winding.turns != 0 && usable(winding.copper_mm2) &&
+                            usable(winding.current_a) && usable(figures.resistance_ohm) &&
+                            usable(figures.copper_loss_w);
+    }
+    if (!heat.copper_known) {
+        std::fill(std::begin(heat.windings), std::end(heat.windings), winding_heat{});
     }
 
     if (heat.flux_known && usable(input.volume_mm3)) {
@@ -105,8 +91,8 @@ heat_estimate estimate_heat(const heat_input& input) {
                                   : estimated_thermal_resistance(input.volume_mm3);
     if (heat.copper_known && heat.core_known && usable(heat.thermal_resistance)) {
         const double losses = std::accumulate(
-            std::begin(heat.further_copper_loss_w), std::end(heat.further_copper_loss_w),
-            heat.primary_copper_loss_w + heat.secondary_copper_loss_w + heat.core_loss_w);
+            heat.windings, heat.windings + heat.winding_count, heat.core_loss_w,
+            [](double sum, const winding_heat& winding) { return sum + winding.copper_loss_w; });
         heat.temperature_rise_k = heat.thermal_resistance * losses;
         heat.rise_known = std::isfinite(heat.temperature_rise_k);
         std::uint32_t kelvins = 0;

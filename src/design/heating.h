@@ -3,23 +3,22 @@
 // the transformer's temperature in free air. The makers' usual first
 // estimates, in double precision:
 //
+// Each winding of the list (winding_list.h), by one rule:
 //   R      = rho100 * N * MLT / A_cu, with rho100 = rho20 * (1 + a * 80 K):
 //            rho20 = 1/58 ohm mm2/m (IEC 60028, annealed copper at 20 C),
 //            a = 0.00393 /K, so the resistance at 100 C; N the whole turns,
-//            MLT one mean turn for both windings, A_cu the copper of the
+//            MLT one mean turn for every winding, A_cu the copper of the
 //            wire the page names (all the strands when it suggests strands)
-//   P_cu   = F_R * I^2 * R at the RMS currents given (the design's: the
-//            load's, transformer_design.h), F_R each winding's AC factor
+//   P_cu   = copies * F_R * I^2 * R at the RMS current given (the design's:
+//            the load's, transformer_design.h), F_R the winding's AC factor
 //            from its layers (winding_build.h; 1: DC alone, the lower
-//            bound, kept beside it); for a centre-tapped secondary, R and I2
-//            of one half and P_cu2 = 2 * F_R * I2^2 * R2 for both halves
+//            bound, kept beside it); for a centre-tapped winding R and I of
+//            one half, and the loss that of both halves
 //   B      = U1 / (4 * f * N1 * A): the peak flux density of the primary's
 //            square wave of U1 (160 V) at f = 50 kHz (or the builder's
 //            frequency), A the cross-section the flux passes, in m2
 //   P_core = k * f^alpha * B^beta * Ve
-//   dT     = R_th * (P_cu1 + P_cu2 + P_core)   (thermal_resistance.h), with
-//            the copper loss of every further secondary added, each as the
-//            secondary's
+//   dT     = R_th * (sum of P_cu + P_core)   (thermal_resistance.h)
 //
 // The Steinmetz law is for a power ferrite of the 3C90 / N87 class at
 // 100 C: k, alpha and beta solved exactly from three typical values of
@@ -48,7 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "turns_plan.h"
+#include "winding_list.h"
 
 // Copper at 100 C, ohm mm2 / m: IEC 60028's 1/58 at 20 C, 0.00393 / K.
 constexpr double copper_resistivity_100 = 1.0 / 58.0 * (1.0 + 0.00393 * 80.0);
@@ -67,36 +66,28 @@ double core_loss_density(const steinmetz_law& law, double frequency_hz, double f
 
 constexpr double design_frequency_hz = 50000.0;
 
-// A secondary after the first: its whole turns (of one half), its halves,
-// its RMS current (of one), its copper and its AC factor.
-struct further_heat {
+// One winding of the list: its whole turns, its copies (2: a centre-tapped
+// winding's halves), its RMS current and copper (of one copy) and its AC
+// factor.
+struct heated_winding {
     std::uint32_t turns = 0;
-    std::uint32_t windings = 1;
+    std::uint32_t copies = 1;
     double current_a = 0.0;
     double copper_mm2 = 0.0;
-    double ac_factor = 1.0;
+    double ac_factor = 1.0;  // F_R: P_ac / P_dc
 };
 
 // What is known of the transformer; 0 for what is not.
 struct heat_input {
-    double primary_volts = 0.0;            // U1, the square wave's amplitude
-    double area_mm2 = 0.0;                 // A, the cross-section B is for
-    std::uint32_t primary_turns = 0;       // whole turns to wind, of one half when centre-tapped
-    std::uint32_t secondary_turns = 0;     // of one half when centre-tapped
-    std::uint32_t secondary_windings = 1;  // 2: a centre-tapped secondary's halves
-    double primary_current_a = 0.0;        // RMS, of one winding
-    double secondary_current_a = 0.0;      // RMS, of one winding
-    double primary_copper_mm2 = 0.0;
-    double secondary_copper_mm2 = 0.0;
+    double primary_volts = 0.0;  // U1, the square wave's amplitude
+    double area_mm2 = 0.0;       // A, the cross-section B is for
     double mean_turn_mm = 0.0;
     double volume_mm3 = 0.0;                    // Ve
     double maker_thermal_resistance = 0.0;      // K/W; 0: estimated from Ve
     double frequency_hz = design_frequency_hz;  // f of B and of the core's loss
-    double primary_ac_factor = 1.0;             // F_R: P_ac / P_dc
-    double secondary_ac_factor = 1.0;
-    further_heat further[most_further_windings] = {};
-    std::size_t further_count = 0;
-    std::uint32_t primary_windings = 1;  // 2: a push-pull's centre-tapped primary
+    // Index 0 the primary (its turns set B), then the secondaries.
+    heated_winding windings[most_windings] = {};
+    std::size_t winding_count = 0;
 };
 
 enum class heat_verdict { cool, warm, hot };
@@ -107,22 +98,20 @@ constexpr std::uint32_t warmest_rise_kelvin = 60;
 // Each part known only when what it needs is known and it comes out finite:
 // the flux density from the primary's turns and A; the copper from the
 // turns, the wires and the mean turn; the core's loss from B and Ve; the
-// rise from all of them. Each winding's current and resistance are one
-// winding's (a half's), its copper loss that of both halves.
+// rise from all of them; the copper needs a primary and a secondary.
+// Each winding's current and resistance are one copy's (a half's), its
+// copper loss that of all its copies.
+struct winding_heat {
+    double current_a = 0.0;
+    double resistance_ohm = 0.0;
+    double copper_loss_w = 0.0;  // with its AC factor
+    double dc_loss_w = 0.0;      // the same at F_R 1
+};
+
 struct heat_estimate {
     double flux_density_t = 0.0;
-    double primary_current_a = 0.0;
-    double secondary_current_a = 0.0;
-    double primary_resistance_ohm = 0.0;
-    double secondary_resistance_ohm = 0.0;
-    double primary_copper_loss_w = 0.0;
-    double secondary_copper_loss_w = 0.0;
-    double primary_dc_loss_w = 0.0;  // the same at F_R 1
-    double secondary_dc_loss_w = 0.0;
-    // The further secondaries', as the first's.
-    double further_resistance_ohm[most_further_windings] = {};
-    double further_copper_loss_w[most_further_windings] = {};
-    double further_dc_loss_w[most_further_windings] = {};
+    winding_heat windings[most_windings];  // by the input's index
+    std::size_t winding_count = 0;
     double core_loss_w = 0.0;
     double thermal_resistance = 0.0;  // K/W
     double temperature_rise_k = 0.0;

@@ -34,19 +34,17 @@ winding_build build_on_core(const transformer_design& design, const operating_po
                             const design_input& input) {
     const core_figures& core = design.core;
     build_input in;
-    in.primary = {point.windings[0].turns, point.windings[0].conductor_um,
-                  point.windings[0].conductors, design.windings[0].copies == 2};
-    // Each secondary's share of the field: its output's share of P.
-    const double power = input.answers.power;
-    const auto secondary = [&](std::size_t i, double output_w) {
-        return build_winding{point.windings[i].turns, point.windings[i].conductor_um,
-                             point.windings[i].conductors, design.windings[i].copies == 2,
-                             output_w / power};
-    };
-    in.secondary = secondary(1, design.first_output_w);
-    in.further_count = design.winding_count - 2;
-    for (std::size_t k = 0; k < in.further_count; ++k) {
-        in.further[k] = secondary(2 + k, further_output_w(input.further[k]));
+    in.winding_count = design.winding_count;
+    for (std::size_t i = 0; i < design.winding_count; ++i) {
+        const winding_wire& winding = design.windings[i];
+        const wound_winding& wound = point.windings[i];
+        // A secondary's share of the field: its output's share of P.
+        in.windings[i] = {wound.turns,
+                          wound.conductor_um,
+                          wound.conductors,
+                          winding.copies == 2,
+                          is_primary(i) ? 1.0 : winding.output_w / input.answers.power,
+                          winding.role == winding_role::auxiliary};
     }
     in.space.breadth_mm = core.winding_breadth_mm;
     in.space.depth_mm = core.winding_depth_mm;
@@ -126,28 +124,15 @@ operating_point operate(const transformer_design& design, const design_input& in
     heat_input heat_in;
     heat_in.primary_volts = design.converter.primary_volts;
     heat_in.area_mm2 = core.area_mm2;
-    heat_in.primary_turns = point.windings[0].turns;
-    heat_in.primary_windings = design.windings[0].copies;
-    heat_in.secondary_turns = point.windings[1].turns;
-    heat_in.secondary_windings = design.windings[1].copies;
-    heat_in.primary_current_a = design.windings[0].current_a;
-    heat_in.secondary_current_a = design.windings[1].current_a;
-    heat_in.primary_copper_mm2 = point.windings[0].copper_mm2;
-    heat_in.secondary_copper_mm2 = point.windings[1].copper_mm2;
     heat_in.mean_turn_mm = core.mean_turn_mm;
     heat_in.volume_mm3 = core.volume_mm3;
     heat_in.maker_thermal_resistance = core.maker_thermal_resistance;
     heat_in.frequency_hz = frequency_hz;
-    if (point.build.known) {
-        heat_in.primary_ac_factor = point.build.primary_ac_factor;
-        heat_in.secondary_ac_factor = point.build.secondary_ac_factor;
-    }
-    heat_in.further_count = further_count;
-    for (std::size_t k = 0; k < further_count; ++k) {
-        const std::size_t i = 2 + k;
-        heat_in.further[k] = {point.windings[i].turns, design.windings[i].copies,
-                              design.windings[i].current_a, point.windings[i].copper_mm2,
-                              point.build.known ? point.build.further_ac_factors[k] : 1.0};
+    heat_in.winding_count = design.winding_count;
+    for (std::size_t i = 0; i < design.winding_count; ++i) {
+        heat_in.windings[i] = {point.windings[i].turns, design.windings[i].copies,
+                               design.windings[i].current_a, point.windings[i].copper_mm2,
+                               point.build.known ? point.build.ac_factors[i] : 1.0};
     }
     point.heat = estimate_heat(heat_in);
     check_flux(design, point);
@@ -167,22 +152,17 @@ void estimate_rails_of(transformer_design& design, const design_input& input) {
     const heat_estimate& heat = point.heat;
     design.rails_copper_known = heat.copper_known;
     const double power = input.answers.power;
-    const double primary_share = heat.copper_known ? heat.primary_copper_loss_w / power : 0.0;
+    const double primary_share = heat.windings[0].copper_loss_w / power;
     rail_output outputs[most_windings - 1];
     const std::size_t count = design.winding_count - 1;
     const double primary_turns = point.windings[0].turns;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = k + 1;
-        const secondary_arrangement arrangement =
-            k == 0 ? input.arrangement : input.further[k - 1].arrangement;
-        const double output_w =
-            k == 0 ? design.first_output_w : further_output_w(input.further[k - 1]);
-        const double own_loss = !heat.copper_known ? 0.0
-                                : k == 0           ? heat.secondary_copper_loss_w
-                                                   : heat.further_copper_loss_w[k - 1];
-        outputs[k].turns_ratio = point.windings[i].turns / primary_turns;
-        outputs[k].diodes = diodes_in_path(arrangement);
-        outputs[k].copper_share = primary_share + own_loss / output_w;
+    // Each secondary, index i of the list, is output i - 1.
+    for (std::size_t i = 1; i < design.winding_count; ++i) {
+        const winding_wire& winding = design.windings[i];
+        rail_output& output = outputs[i - 1];
+        output.turns_ratio = point.windings[i].turns / primary_turns;
+        output.diodes = diodes_in_path(winding.arrangement);
+        output.copper_share = primary_share + heat.windings[i].copper_loss_w / winding.output_w;
     }
     design.rails =
         estimate_rails(design.converter, input.rails, power, point.frequency_hz, outputs, count);
@@ -217,6 +197,7 @@ transformer_design design_transformer(const design_input& input) {
                                          std::sqrt(primary.current_a / half_bridge_current));
     winding_wire& secondary = design.windings[1];
     secondary.role = winding_role::secondary;
+    secondary.arrangement = input.arrangement;
     secondary.copies = secondary_windings(input.arrangement);
     secondary.diameter_mm =
         winding_wire_diameter(design.console.secondary_wire_diameter, input.arrangement);
@@ -234,7 +215,10 @@ transformer_design design_transformer(const design_input& input) {
         for (std::size_t k = 0; k < further_count; ++k) {
             const further_secondary& from = input.further[k];
             winding_wire& wire = design.windings[design.winding_count++];
-            wire.role = winding_role::secondary;
+            wire.output_w = further_output_w(from);
+            wire.role = wire.output_w / power <= auxiliary_share ? winding_role::auxiliary
+                                                                 : winding_role::secondary;
+            wire.arrangement = from.arrangement;
             wire.copies = secondary_windings(from.arrangement);
             // I_k: the output's P_k / U_k as the arrangement divides it.
             wire.current_a =
@@ -244,6 +228,7 @@ transformer_design design_transformer(const design_input& input) {
         }
     }
     design.first_output_w = power - further_w;
+    secondary.output_w = design.first_output_w;
     secondary.current_a =
         design.first_output_w / secondary_volts * winding_current_share(input.arrangement);
     design.console_secondary = secondary;
@@ -287,13 +272,12 @@ transformer_design design_transformer(const design_input& input) {
         design.fill_of_bobbin = design.core.has_bobbin;
         const double area =
             design.fill_of_bobbin ? design.core.winding_area_mm2 : design.core.window_mm2;
-        further_fill further[most_further_windings];
-        for (std::size_t i = 2; i < design.winding_count; ++i) {
-            further[i - 2] = {design.windings[i].wire, design.windings[i].copies};
+        filled_winding filled[most_windings];
+        for (std::size_t i = 0; i < design.winding_count; ++i) {
+            filled[i] = {design.design_point.windings[i].turns, design.windings[i].wire,
+                         design.windings[i].copies};
         }
-        design.fill =
-            fill_window(design.design_point.plan, primary.wire, secondary.wire, secondary.copies,
-                        static_cast<float>(area), further, primary.copies);
+        design.fill = fill_window(filled, design.winding_count, static_cast<float>(area));
     }
     estimate_rails_of(design, input);
     return design;

@@ -108,19 +108,23 @@ struct design_input {
     rail_settings rails = {};           // the bus capacitor, the filter, the diodes
 };
 
-enum class winding_role { primary, secondary };
+// A secondary of at most auxiliary_share of P after the first (a driver's
+// supply, a fan's) is an auxiliary: wound last in the sandwich
+// (winding_build.h).
+enum class winding_role { primary, secondary, auxiliary };
 
-// A winding's wire, as the console sizes it.
+// One winding of the list (winding_list.h): what it is, its output and its
+// wire, as the console sizes it.
 struct winding_wire {
     winding_role role = winding_role::primary;
-    std::uint32_t copies = 1;  // windings of it: 2 for a centre-tapped secondary's halves
+    std::uint32_t copies = 1;  // windings of it: 2 for a centre-tapped winding's halves
+    secondary_arrangement arrangement = secondary_arrangement::single;  // a secondary's
+    double output_w = 0.0;     // a secondary's DC output: P1 for the first, P_k after it
     float diameter_mm = 0.0F;  // the calculator's (a half's: secondary_arrangement.h)
     standard_wire wire;
     wire_strands strands;
     double current_a = 0.0;  // RMS at the load, of one copy
 };
-
-constexpr std::size_t most_windings = 2 + most_further_windings;
 
 // At an operating point: a winding's whole turns and copper (its
 // resistance and loss are the heating's, heat_estimate).

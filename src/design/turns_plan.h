@@ -51,6 +51,7 @@
 #include <cstdint>
 
 #include "winding_formulas.h"
+#include "winding_list.h"
 
 // A secondary after the first: its whole turns and the voltage they give.
 struct further_turns {
@@ -59,8 +60,6 @@ struct further_turns {
     int voltage_exponent = 0;
     int difference_tenths = 0;
 };
-
-constexpr std::size_t most_further_windings = 4;
 
 struct turns_plan {
     bool planned = false;

@@ -113,18 +113,14 @@ winding_build build_windings(const build_input& input) {
     if (input.space.ring) {
         rule.margin_mm = 0.0;  // no flanges to keep a margin at
     }
-    const build_winding& primary = input.primary;
-    const std::size_t secondary_count =
-        1 +
-        (input.further_count < most_further_windings ? input.further_count : most_further_windings);
-    const auto secondary = [&input](std::size_t k) -> const build_winding& {
-        return k == 0 ? input.secondary : input.further[k - 1];
-    };
-    bool known = primary.turns != 0 && primary.strands != 0 && usable(input.space.breadth_mm) &&
-                 usable(input.space.depth_mm) && usable(input.frequency_hz);
-    for (std::size_t k = 0; k < secondary_count; ++k) {
-        known = known && secondary(k).turns != 0 && secondary(k).strands != 0 &&
-                usable(secondary(k).share);
+    const build_winding& primary = input.windings[0];
+    const std::size_t count = std::min(input.winding_count, most_windings);
+    bool known = count >= 2 && usable(input.space.breadth_mm) && usable(input.space.depth_mm) &&
+                 usable(input.frequency_hz);
+    for (std::size_t i = 0; i < count; ++i) {
+        const build_winding& winding = input.windings[i];
+        known = known && winding.turns != 0 && winding.strands != 0 &&
+                (is_primary(i) || usable(winding.share));
     }
     if (!known) {
         return build;
@@ -133,8 +129,8 @@ winding_build build_windings(const build_input& input) {
     // The steps in the order they are wound.
     const bool sandwich =
         input.order == winding_order::sandwich && primary.turns >= 2 && !primary.bifilar_halves;
-    build_step wound[2 + 1 + most_further_windings];
-    double shares[2 + 1 + most_further_windings] = {};
+    build_step wound[1 + most_windings];  // the primary in two halves
+    double shares[1 + most_windings] = {};
     std::size_t winding_count = 0;
     // Each winding's ampere-turns, in the primary's: the primary's (or a
     // half's) raise the field, the secondaries' lower it.
@@ -155,13 +151,13 @@ winding_build build_windings(const build_input& input) {
     // In the sandwich, an auxiliary (a further secondary of a small share)
     // goes over the second half, where the field is small.
     const auto add_secondaries = [&](bool auxiliaries) {
-        for (std::size_t k = 0; k < secondary_count; ++k) {
-            const build_winding& from = secondary(k);
-            const bool auxiliary = sandwich && k != 0 && from.share <= auxiliary_share;
+        for (std::size_t i = 1; i < count; ++i) {
+            const build_winding& from = input.windings[i];
+            const bool auxiliary = sandwich && from.auxiliary;
             if (auxiliary == auxiliaries) {
                 add_winding(
                     from.bifilar_halves ? step_winding::secondary_halves : step_winding::secondary,
-                    from, from.turns, static_cast<std::uint32_t>(k + 1), -from.share);
+                    from, from.turns, static_cast<std::uint32_t>(i), -from.share);
             }
         }
     };
@@ -215,14 +211,10 @@ winding_build build_windings(const build_input& input) {
         resist(step, fullest_layer, field / per_layer, (field + shares[i]) / per_layer,
                input.frequency_hz);
         field += shares[i];
-        if (step.number == 0) {
+        if (is_primary(step.number)) {
             primary_weighted += step.ac_factor * step.turns;
         } else {
-            if (step.number == 1) {
-                build.secondary_ac_factor = step.ac_factor;
-            } else {
-                build.further_ac_factors[step.number - 2] = step.ac_factor;
-            }
+            build.ac_factors[step.number] = step.ac_factor;
         }
         build.steps[build.step_count++] = step;
         build_step tape;
@@ -233,7 +225,7 @@ winding_build build_windings(const build_input& input) {
         room.built_mm += tape.height_mm;
         build.steps[build.step_count++] = tape;
     }
-    build.primary_ac_factor = primary_weighted / primary.turns;
+    build.ac_factors[0] = primary_weighted / primary.turns;
     for (std::size_t i = 0; i < build.step_count; ++i) {
         build.height_mm += build.steps[i].height_mm;
     }
@@ -252,9 +244,7 @@ winding_build build_windings(const build_input& input) {
         : room.breadth_mm > 0.0 && build.layer_mm > 0.0 ? build_reason::turn_wider_than_layer
                                                         : build_reason::no_room;
     if (!every_turn_fits) {
-        build.primary_ac_factor = 1.0;
-        build.secondary_ac_factor = 1.0;
-        std::fill(std::begin(build.further_ac_factors), std::end(build.further_ac_factors), 1.0);
+        std::fill(std::begin(build.ac_factors), std::end(build.ac_factors), 1.0);
     }
     return build;
 }

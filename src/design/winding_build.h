@@ -11,10 +11,10 @@
 // The secondaries in their order, the first (the calculator's) first; each
 // takes its share of the primary's ampere-turns, its output's share of the
 // power, from the field where the one before it left it. In the sandwich an
-// auxiliary, a further secondary of at most 5 % of the power (a driver's
-// supply, a fan's), goes last, over the second half: the field there is
-// only its own, where between the halves it would lie in up to F/2 and its
-// thin wire would lose many times its DC loss.
+// auxiliary (marked so by the design: a further secondary of at most 5 % of
+// the power, a driver's supply, a fan's) goes last, over the second half:
+// the field there is only its own, where between the halves it would lie in
+// up to F/2 and its thin wire would lose many times its DC loss.
 // A centre-tapped secondary's two halves are wound together (bifilar): one
 // turn is both halves' strands side by side, one set of layers.
 //
@@ -56,7 +56,7 @@
 #include <cstdint>
 
 #include "insulation.h"
-#include "turns_plan.h"
+#include "winding_list.h"
 
 enum class wire_grade { one = 1, two = 2 };
 enum class winding_order { sandwich, simple };
@@ -74,6 +74,7 @@ struct build_winding {
     std::uint32_t strands = 0;    // side by side in one turn (a wire: 1)
     bool bifilar_halves = false;  // a centre-tapped winding's halves
     double share = 1.0;           // a secondary's of the primary's ampere-turns
+    bool auxiliary = false;       // a further secondary of a small share: wound last
 };
 
 // The room the windings have: the bobbin's, or estimated (core_figures.h).
@@ -85,10 +86,10 @@ struct build_space {
 };
 
 struct build_input {
-    build_winding primary;
-    build_winding secondary;  // the first
-    build_winding further[most_further_windings] = {};
-    std::size_t further_count = 0;
+    // The list (winding_list.h): index 0 the primary, then the secondaries
+    // in their order, the answers' first.
+    build_winding windings[most_windings] = {};
+    std::size_t winding_count = 0;
     build_space space;
     wire_grade grade = wire_grade::two;
     insulation_kind insulation = insulation_kind::margins;
@@ -105,7 +106,7 @@ struct build_step {
     step_kind kind = step_kind::winding;
     // A winding's:
     step_winding winding = step_winding::primary;
-    std::uint32_t number = 0;  // a secondary's: 1 the first, 2 the next...
+    std::uint32_t number = 0;  // the winding's index in the list: 0 the primary
     std::uint32_t turns = 0;
     std::uint32_t strands = 0;
     int conductor_um = 0;
@@ -141,9 +142,9 @@ struct winding_build {
     build_step stopped;
     double band_mm = 0.0;
     double layer_mm = 0.0;
-    double primary_ac_factor = 1.0;    // F_R of each whole winding
-    double secondary_ac_factor = 1.0;  // the first's
-    double further_ac_factors[most_further_windings] = {1.0, 1.0, 1.0, 1.0};
+    // F_R of each whole winding, by the input's index; 1 where not laid.
+    double ac_factors[most_windings] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    static_assert(most_windings == 6, "a factor of 1 for every winding");
     bool interpolated_outer = false;  // an outer diameter interpolated (wire_table.h)
 };
 

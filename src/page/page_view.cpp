@@ -205,22 +205,12 @@ void show_plan_voltage(std::uint32_t digits, int exponent, int difference_tenths
 // can show them.
 bool heat_shown(const operating_point& point) {
     const heat_estimate& heat = point.heat;
-    const double figures[] = {
-        heat.primary_resistance_ohm,
-        heat.secondary_resistance_ohm,
-        heat.primary_current_a,
-        heat.secondary_current_a,
-        heat.primary_copper_loss_w,
-        heat.secondary_copper_loss_w,
-        heat.core_loss_w,
-        heat.thermal_resistance,
-        heat.temperature_rise_k,
-        point.windings[0].copper_mm2,
-        point.windings[1].copper_mm2,
-    };
-    for (std::size_t k = 0; k < point.plan.further_count; ++k) {
-        if (!shown_as_float(heat.further_copper_loss_w[k]) ||
-            !shown_as_float(heat.further_dc_loss_w[k])) {
+    const double figures[] = {heat.core_loss_w, heat.thermal_resistance, heat.temperature_rise_k};
+    for (std::size_t i = 0; i < heat.winding_count; ++i) {
+        const winding_heat& winding = heat.windings[i];
+        const double own[] = {winding.resistance_ohm, winding.current_a, winding.copper_loss_w,
+                              winding.dc_loss_w, point.windings[i].copper_mm2};
+        if (!std::all_of(std::begin(own), std::end(own), shown_as_float)) {
             return false;
         }
     }
@@ -300,6 +290,7 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
     const auto significant = [decimal_mark](double value) {
         return show_significant(value, decimal_mark);
     };
+    view.frequency = show(static_cast<float>(point.frequency_hz / 1000.0), decimal_mark);
     view.primary_foil = point.primary_foil;
     if (point.plan.planned) {
         view.planned = true;
@@ -328,25 +319,18 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
     if (view.flux_known && heat_shown(point)) {
         const heat_estimate& heat = point.heat;
         view.heat_known = true;
-        view.primary_resistance = significant(heat.primary_resistance_ohm);
-        view.secondary_resistance = significant(heat.secondary_resistance_ohm);
-        view.primary_copper = significant(point.windings[0].copper_mm2);
-        view.secondary_copper = significant(point.windings[1].copper_mm2);
-        view.primary_current = significant(heat.primary_current_a);
-        view.secondary_current = significant(heat.secondary_current_a);
-        view.primary_copper_loss = significant(heat.primary_copper_loss_w);
-        view.secondary_copper_loss = significant(heat.secondary_copper_loss_w);
-        view.primary_dc_loss = significant(heat.primary_dc_loss_w);
-        view.secondary_dc_loss = significant(heat.secondary_dc_loss_w);
+        for (std::size_t i = 0; i < heat.winding_count; ++i) {
+            const winding_heat& winding = heat.windings[i];
+            view.heating[i] = {significant(winding.resistance_ohm),
+                               significant(point.windings[i].copper_mm2),
+                               significant(winding.current_a), significant(winding.copper_loss_w),
+                               significant(winding.dc_loss_w)};
+        }
         view.core_loss = significant(heat.core_loss_w);
         view.thermal_resistance = significant(heat.thermal_resistance);
         view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
         view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
         view.heat = heat.verdict;
-        for (std::size_t k = 0; k < point.plan.further_count; ++k) {
-            view.further[k].copper_loss = significant(heat.further_copper_loss_w[k]);
-            view.further[k].dc_loss = significant(heat.further_dc_loss_w[k]);
-        }
     }
     const winding_build& build = point.build;
     // A build that stops at its first winding has no height yet; one with

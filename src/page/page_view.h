@@ -240,15 +240,22 @@ struct build_view {
 };
 
 // A further secondary at an operating point: its whole turns (of a half),
-// the voltage they give and its difference, its strands at f, and with the
-// heating its copper loss with and without the AC factor.
+// the voltage they give and its difference, and its strands at f.
 struct further_point_view {
     std::uint32_t turns = 0;
     shown_number voltage;
     readable_text difference{};
     std::uint32_t strands = 0;
-    shown_number copper_loss;
-    shown_number dc_loss;
+};
+
+// A winding's heating at an operating point (its resistance, copper and
+// current of one half when it has two; its losses both halves').
+struct winding_heat_view {
+    shown_number resistance;   // ohm, at 100 C
+    shown_number copper;       // mm2: the wire's, or its strands'
+    shown_number current;      // A RMS
+    shown_number copper_loss;  // W, with the build's AC factor
+    shown_number dc_loss;      // W, at DC: the lower bound
 };
 
 // A further secondary as typed and sized: its page number, arrangement,
@@ -269,8 +276,9 @@ struct further_view {
 // The secondary's resistance, copper and current are one half's when
 // centre-tapped, its copper loss both halves'.
 struct point_view {
-    // At the builder's frequency only: f as typed (kHz), B_f, the counts at
-    // f, the skin depth, the strand of 2 delta and each winding's count of it.
+    // The point's frequency (kHz; at the builder's, as typed). At the
+    // builder's frequency only: B_f, the counts at f, the skin depth, the
+    // strand of 2 delta and each winding's count of it.
     shown_number frequency;
     shown_number design_flux;  // B_f in T, three significant digits
     result_view primary_turns;
@@ -300,19 +308,12 @@ struct point_view {
     shown_number flux_high_line;
     flux_verdict flux = flux_verdict::ok;
 
-    // With the core known: the windings' resistance and losses, the core's
-    // loss and the rise.
+    // With the core known: each winding's resistance and losses (by the
+    // design's list: 0 the primary, 1 the answers' secondary, then the
+    // further ones in the order of page_view::further), the core's loss
+    // and the rise.
     bool heat_known = false;
-    shown_number primary_resistance;  // ohm, at 100 C
-    shown_number secondary_resistance;
-    shown_number primary_copper;  // mm2: the wire's, or its strands'
-    shown_number secondary_copper;
-    shown_number primary_current;  // A
-    shown_number secondary_current;
-    shown_number primary_copper_loss;  // W, with the build's AC factor
-    shown_number secondary_copper_loss;
-    shown_number primary_dc_loss;  // W, at DC: the lower bound
-    shown_number secondary_dc_loss;
+    winding_heat_view heating[most_windings];
     shown_number core_loss;           // W
     shown_number thermal_resistance;  // K/W
     bool thermal_resistance_from_maker = false;

@@ -555,6 +555,7 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         json.member("verdict", flux_names[static_cast<int>(point.flux)]);
         json.key("ring");
         json.value(view.ring);
+        json.member("frequency", point.frequency);
         json.end_object();
     }
     json.key("heating");
@@ -564,25 +565,33 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         return;
     }
     json.begin_object();
-    json.member("primary_resistance", point.primary_resistance);
-    json.member("secondary_resistance", point.secondary_resistance);
+    // The primary's and the answers' secondary's figures under their names,
+    // "primary_resistance", "secondary_resistance", ...; the further ones'
+    // in "further", by their page numbers.
+    const auto named = [&](const char* name, shown_number winding_heat_view::*figure) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            char key[32] = {};
+            const char* const prefix = i == 0 ? "primary_" : "secondary_";
+            std::strcat(std::strcpy(key, prefix), name);
+            json.member(key, point.heating[i].*figure);
+        }
+    };
+    named("resistance", &winding_heat_view::resistance);
     json.member("mean_turn_length", view.mean_turn_length);
-    json.member("primary_copper", point.primary_copper);
-    json.member("secondary_copper", point.secondary_copper);
-    json.member("primary_current", point.primary_current);
-    json.member("secondary_current", point.secondary_current);
-    json.member("primary_copper_loss", point.primary_copper_loss);
-    json.member("secondary_copper_loss", point.secondary_copper_loss);
-    json.member("primary_dc_loss", point.primary_dc_loss);
-    json.member("secondary_dc_loss", point.secondary_dc_loss);
+    named("copper", &winding_heat_view::copper);
+    named("current", &winding_heat_view::current);
+    named("copper_loss", &winding_heat_view::copper_loss);
+    named("dc_loss", &winding_heat_view::dc_loss);
     json.key("further");
     json.begin_array();
     for (std::size_t k = 0; k < view.further_count; ++k) {
+        const winding_heat_view& winding = point.heating[2 + k];
         json.begin_object();
         json.key("number");
         json.value(view.further[k].number);
-        json.member("copper_loss", point.further[k].copper_loss);
-        json.member("dc_loss", point.further[k].dc_loss);
+        json.member("current", winding.current);
+        json.member("copper_loss", winding.copper_loss);
+        json.member("dc_loss", winding.dc_loss);
         json.end_object();
     }
     json.end_array();

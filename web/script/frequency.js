@@ -68,7 +68,9 @@ function showFrequency(view) {
                  : "" }),
              { value: heat.temperature_rise.value, verdict: heat.verdict,
                primaryLoss: heat.primary_copper_loss.value, secondaryLoss: heat.secondary_copper_loss.value,
-               coreLoss: heat.core_loss.value });
+               coreLoss: heat.core_loss.value,
+               current: windingCurrents([{ current: heat.primary_current }, { current: heat.secondary_current },
+                                         ...heat.further]) });
   } else {
     showText("frequency_needs_core", words().frequency_needs_core);
   }

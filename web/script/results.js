@@ -189,7 +189,7 @@ function showHeating(view) {
     return;
   }
   const show = (id, value, text, data = {}) => showText(id, text, { value, ...data });
-  showFlux("flux_density", view.flux_density, "50");
+  showFlux("flux_density", view.flux_density, view.flux_density.frequency.text);
   showText("flux_notes", words()[view.flux_density.ring ? "flux_notes_ring" : "flux_notes"]);
   const heat = view.heating;
   if (!heat) {
@@ -211,10 +211,11 @@ function showHeating(view) {
     show(`${side}_copper_loss`, loss.value,
          fillIn(words()[`copper_loss${halves(side)}`],
                 { loss: loss.text, current: heat[`${side}_current`].text, dc: atDc }),
-         { dc: dc.value });
+         { dc: dc.value, current: heat[`${side}_current`].value });
   });
   if (heat.further.length > 0) {
-    showText("further_copper_loss", fillIn(words().further_copper_loss, { losses: furtherLosses(heat) }));
+    showText("further_copper_loss", fillIn(words().further_copper_loss, { losses: furtherLosses(heat) }),
+             { current: windingCurrents(heat.further) });
   }
   show("core_loss", heat.core_loss.value, fillIn(words().core_loss, { loss: heat.core_loss.text }),
        { k: heat.k, alpha: heat.alpha, beta: heat.beta });

@@ -83,6 +83,10 @@ function showFurther(view) {
   byId("further_source").textContent = words().further_source;
 }
 
+// The RMS currents (A, of a half where a winding has two) behind the copper
+// losses an element shows, in the order it shows them: data-current.
+const windingCurrents = (windings) => windings.map((w) => w.current.value).join(" ");
+
 // The further windings' copper losses, "uzwojenie 2 0,12 W; …", or "" without.
 function furtherLosses(heat) {
   return heat && heat.further.length > 0
