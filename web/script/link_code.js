@@ -27,7 +27,7 @@ function drawLinkCode() {
     code = qrcode(0, "M");  // the smallest version that holds it; 15 % may be lost
     code.addData(link);
     code.make();
-  } catch (error) {
+  } catch {
     svg.hidden = true;  // longer than a QR code holds: the printed link alone
     return;
   }
