@@ -34,7 +34,7 @@ const profile = mkdtempSync(join(tmpdir(), "winding-lighthouse-"));
 const chrome = await chromeLauncher.launch({
   chromePath: "/usr/bin/chromium",
   userDataDir: profile,
-  chromeFlags: ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  chromeFlags: ["--headless=new", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
 const categories = ["performance", "accessibility", "best-practices", "seo"];

@@ -8,8 +8,10 @@ export function launchChromium(executablePath, userDataDir) {
     executablePath,
     headless: true,
     userDataDir,
+    // Chromium's sandbox does not start as root (CI runs so); for any other
+    // user it stays on.
     args: [
-      "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []), "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
     ],
   });
