@@ -114,91 +114,13 @@ field_problem check_optional_field(std::string_view text, float& value) {
     return problem;
 }
 
-shown_number show(const number_text& console_text, char decimal_mark) {
-    return {console_text, readable_number(console_text.c_str(), decimal_mark)};
-}
-
-shown_number show(float value, char decimal_mark) {
-    return show(format_number(value, console_exponent_digits), decimal_mark);
-}
-
-// A core's figure as datasheets give it: in tenths below 1000 (mm, mm2,
-// mm3), whole from there; the data-value keeps the six digits.
-shown_number show_figure(float value, char decimal_mark) {
-    shown_number shown = show(value, decimal_mark);
-    if (value > 0.0F && value < 1000.0F) {
-        shown.text = readable_number(
-            tenths_text(static_cast<int>(std::lround(value * 10.0))).c_str(), decimal_mark);
-    } else if (value >= 1000.0F && value < 1e9F) {
-        shown.text = readable_number(
-            whole_number_text(static_cast<std::uint32_t>(std::lround(value))).c_str(),
-            decimal_mark);
-    }
-    return shown;
-}
-
-// Whether a figure of the heating estimate can be shown as the page's other
-// numbers are, as a float (normal, not rounded away to 0 or infinity): only
-// nonsense dimensions or answers give one that cannot.
-bool shown_as_float(double value) {
-    return value >= std::numeric_limits<float>::min() && value <= std::numeric_limits<float>::max();
-}
-
-// A figure of the heating estimate: three significant digits for people
-// (rounded once, from the double), six in the value. For one shown_as_float.
-shown_number show_significant(double value, char decimal_mark) {
-    return {format_number(static_cast<float>(value), console_exponent_digits),
-            readable_number(three_digits_text(value).c_str(), decimal_mark)};
-}
-
-// The rise: its value, and whole kelvins for people (the verdict's).
-shown_number show_rise(double rise_k, char decimal_mark) {
-    shown_number shown = show_significant(rise_k, decimal_mark);
-    std::uint32_t kelvins = 0;
-    if (whole_kelvins(rise_k, kelvins)) {
-        shown.text = readable_number(whole_number_text(kelvins).c_str(), decimal_mark);
-    }
-    return shown;
-}
-
-result_view show_result(float value, char decimal_mark) {
-    return {show(value, decimal_mark), std::isinf(value) || value == 0.0F};
-}
-
-wire_view show_wire(const standard_wire& wire, char decimal_mark) {
-    wire_view view;
-    view.metric_count = wire.metric.count;
-    if (wire.metric.count != 0) {
-        view.metric = metric_size_text(wire.metric.size);
-        view.metric_text = readable_number(view.metric.c_str(), decimal_mark);
-    }
-    view.awg_count = wire.awg.count;
-    if (wire.awg.count != 0) {
-        view.awg = awg_text(wire.awg.size);
-        view.awg_thinnest = wire.awg.below_table;
-    }
-    return view;
-}
-
-strands_view show_strands(const wire_strands& strands, char decimal_mark) {
-    strands_view view;
-    if (strands.metric_count == 0) {
-        return view;
-    }
-    view.count = strands.metric_count;
-    view.size = metric_size_text(strand_micrometres);
-    view.size_shown = readable_number(view.size.c_str(), decimal_mark);
-    view.awg_count = strands.awg_count;
-    view.awg = awg_text(strand_gauge);
-    return view;
-}
-
 // The voltage whole turns give (digits x 10^exponent), and its difference
 // from U in percent (in tenths).
-void show_plan_voltage(std::uint32_t digits, int exponent, int difference_tenths, char decimal_mark,
-                       shown_number& voltage, readable_text& difference) {
-    voltage = show(format_decimal(digits, exponent, console_exponent_digits), decimal_mark);
-    difference = signed_readable(tenths_text(difference_tenths).c_str(), decimal_mark);
+void show_plan_voltage(std::uint32_t digits, int exponent, int difference_tenths,
+                       const page_notation& notation, shown_number& voltage,
+                       readable_text& difference) {
+    voltage = notation.show(format_decimal(digits, exponent, console_exponent_digits));
+    difference = notation.signed_text(tenths_text(difference_tenths).c_str());
 }
 
 // The figures of an operating point's heating the page shows, all as floats
@@ -220,43 +142,32 @@ bool heat_shown(const operating_point& point) {
 
 // The windings layer by layer, as the bench needs them.
 // `numbers`: the page's numbers of the further secondaries, in order.
-build_view show_build(const winding_build& build, const std::uint32_t* numbers, char decimal_mark) {
+build_view show_build(const winding_build& build, const std::uint32_t* numbers,
+                      const page_notation& notation) {
     build_view view;
-    const auto significant = [decimal_mark](double value) {
-        return show_significant(value, decimal_mark);
-    };
-    const auto size = [decimal_mark](double mm) {
-        size_view shown;
-        shown.value = metric_size_text(static_cast<int>(std::lround(mm * 1000.0)));
-        shown.text = readable_number(shown.value.c_str(), decimal_mark);
-        return shown;
-    };
     const auto show_step = [&](const build_step& step, step_view& shown) {
         shown.kind = step.kind;
         if (step.kind == step_kind::tape) {
             shown.layers = step.tape_layers;
-            shown.tape = size(step.tape_mm);
+            shown.tape = notation.size_mm(step.tape_mm);
             return;
         }
         shown.winding = step.winding;
         shown.number = step.number <= 1 ? step.number : numbers[step.number - 2];
         shown.turns = step.turns;
         shown.strands = step.strands;
-        shown.wire = size(step.conductor_um / 1000.0);
-        shown.outer = size(step.outer_mm);
+        shown.wire = notation.size_mm(step.conductor_um / 1000.0);
+        shown.outer = notation.size_mm(step.outer_mm);
         shown.triple_insulated = step.triple_insulated;
         shown.turns_per_layer = step.turns_per_layer;
         shown.layers = step.layers;
-        shown.margin = show(static_cast<float>(step.margin_mm), decimal_mark);
-        shown.margin.text = readable_number(
-            tenths_text(static_cast<int>(std::lround(step.margin_mm * 10.0))).c_str(),
-            decimal_mark);
-        shown.ac_factor = significant(step.ac_factor);
+        shown.margin = notation.tenths(step.margin_mm);
+        shown.ac_factor = notation.significant(step.ac_factor);
         if (shown_as_float(step.optimum_mm)) {
-            shown.optimum = significant(step.optimum_mm);
+            shown.optimum = notation.significant(step.optimum_mm);
             const int at_most = metric_size_at_most(step.optimum_mm);
             if (at_most != 0) {
-                shown.optimum_size = size(at_most / 1000.0);
+                shown.optimum_size = notation.size_mm(at_most / 1000.0);
             }
         }
     };
@@ -268,15 +179,15 @@ build_view show_build(const winding_build& build, const std::uint32_t* numbers, 
     view.reason = build.reason;
     if (build.reason == build_reason::turn_wider_than_layer) {
         show_step(build.stopped, view.stopped);
-        view.band = significant(build.band_mm);
-        view.layer = significant(build.layer_mm);
+        view.band = notation.significant(build.band_mm);
+        view.layer = notation.significant(build.layer_mm);
     }
     // Nothing laid yet, or no room between the margins: 0 mm.
     const auto millimetres = [&](double mm) {
-        return mm > 0.0 ? significant(mm) : show(0.0F, decimal_mark);
+        return mm > 0.0 ? notation.significant(mm) : notation.show(0.0F);
     };
     view.height = millimetres(build.height_mm);
-    view.bobbin_height = significant(build.depth_mm);
+    view.bobbin_height = notation.significant(build.depth_mm);
     view.width = millimetres(build.breadth_mm);
     view.interpolated = build.interpolated_outer;
     return view;
@@ -285,12 +196,9 @@ build_view show_build(const winding_build& build, const std::uint32_t* numbers, 
 // An operating point: its whole turns, its flux density and verdict, and
 // its heating once the core is known.
 point_view show_point(const operating_point& point, const std::uint32_t* numbers,
-                      char decimal_mark) {
+                      const page_notation& notation) {
     point_view view;
-    const auto significant = [decimal_mark](double value) {
-        return show_significant(value, decimal_mark);
-    };
-    view.frequency = show(static_cast<float>(point.frequency_hz / 1000.0), decimal_mark);
+    view.frequency = notation.show(static_cast<float>(point.frequency_hz / 1000.0));
     view.primary_foil = point.primary_foil;
     if (point.plan.planned) {
         view.planned = true;
@@ -298,22 +206,22 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         view.secondary_turns_wound = point.plan.secondary_turns;
         const turns_plan& plan = point.plan;
         show_plan_voltage(plan.voltage_digits, plan.voltage_exponent, plan.difference_tenths,
-                          decimal_mark, view.wound_voltage, view.voltage_difference);
+                          notation, view.wound_voltage, view.voltage_difference);
         for (std::size_t k = 0; k < plan.further_count; ++k) {
             const further_turns& turns = plan.further[k];
             further_point_view& shown = view.further[k];
             shown.turns = turns.turns;
             show_plan_voltage(turns.voltage_digits, turns.voltage_exponent, turns.difference_tenths,
-                              decimal_mark, shown.voltage, shown.difference);
+                              notation, shown.voltage, shown.difference);
             shown.strands = point.windings[2 + k].strands;
         }
     }
     const double fluxes[] = {point.flux_t, point.min_area_flux_t, point.high_line_flux_t};
     if (point.flux_known && std::all_of(std::begin(fluxes), std::end(fluxes), shown_as_float)) {
         view.flux_known = true;
-        view.flux_density = significant(point.flux_t);
-        view.flux_min_area = significant(point.min_area_flux_t);
-        view.flux_high_line = significant(point.high_line_flux_t);
+        view.flux_density = notation.significant(point.flux_t);
+        view.flux_min_area = notation.significant(point.min_area_flux_t);
+        view.flux_high_line = notation.significant(point.high_line_flux_t);
         view.flux = point.flux;
     }
     if (view.flux_known && heat_shown(point)) {
@@ -321,15 +229,16 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         view.heat_known = true;
         for (std::size_t i = 0; i < heat.winding_count; ++i) {
             const winding_heat& winding = heat.windings[i];
-            view.heating[i] = {significant(winding.resistance_ohm),
-                               significant(point.windings[i].copper_mm2),
-                               significant(winding.current_a), significant(winding.copper_loss_w),
-                               significant(winding.dc_loss_w)};
+            view.heating[i] = {notation.significant(winding.resistance_ohm),
+                               notation.significant(point.windings[i].copper_mm2),
+                               notation.significant(winding.current_a),
+                               notation.significant(winding.copper_loss_w),
+                               notation.significant(winding.dc_loss_w)};
         }
-        view.core_loss = significant(heat.core_loss_w);
-        view.thermal_resistance = significant(heat.thermal_resistance);
+        view.core_loss = notation.significant(heat.core_loss_w);
+        view.thermal_resistance = notation.significant(heat.thermal_resistance);
         view.thermal_resistance_from_maker = heat.thermal_resistance_from_maker;
-        view.temperature_rise = show_rise(heat.temperature_rise_k, decimal_mark);
+        view.temperature_rise = notation.rise(heat.temperature_rise_k);
         view.heat = heat.verdict;
     }
     const winding_build& build = point.build;
@@ -345,7 +254,7 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         (build.reason != build_reason::turn_wider_than_layer ||
          (shown_as_float(build.band_mm) && shown_as_float(build.layer_mm)))) {
         view.build_known = true;
-        view.build = show_build(build, numbers, decimal_mark);
+        view.build = show_build(build, numbers, notation);
     }
     return view;
 }
@@ -353,15 +262,15 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
 // The builder's frequency: as typed, B_f, the counts at f, the skin depth
 // and the strands, on top of the operating point.
 point_view show_frequency_point(const operating_point& point, const std::uint32_t* numbers,
-                                float frequency_khz, char decimal_mark) {
-    point_view view = show_point(point, numbers, decimal_mark);
-    view.frequency = show(frequency_khz, decimal_mark);
-    view.design_flux = show_significant(point.design_flux_t, decimal_mark);
-    view.primary_turns = show_result(point.primary_count, decimal_mark);
-    view.secondary_turns = show_result(point.secondary_count, decimal_mark);
-    view.skin_depth = show_significant(skin_depth_mm(point.frequency_hz), decimal_mark);
+                                float frequency_khz, const page_notation& notation) {
+    point_view view = show_point(point, numbers, notation);
+    view.frequency = notation.show(frequency_khz);
+    view.design_flux = notation.significant(point.design_flux_t);
+    view.primary_turns = notation.result(point.primary_count);
+    view.secondary_turns = notation.result(point.secondary_count);
+    view.skin_depth = notation.significant(skin_depth_mm(point.frequency_hz));
     view.strand = metric_size_text(point.strand_micrometres);
-    view.strand_text = readable_number(view.strand.c_str(), decimal_mark);
+    view.strand_text = notation.readable(view.strand.c_str());
     view.primary_strands = point.windings[0].strands;
     view.secondary_strands = point.windings[1].strands;
     return view;
@@ -369,7 +278,7 @@ point_view show_frequency_point(const operating_point& point, const std::uint32_
 
 // The shape's dimensions checked, in `view`; the core's size when every
 // one of them is usable.
-bool check_dimensions(const page_input& input, char decimal_mark, page_view& view,
+bool check_dimensions(const page_input& input, const page_notation& notation, page_view& view,
                       core_size& size) {
     if (input.shape == core_shape::standard) {
         return false;
@@ -416,14 +325,14 @@ bool check_dimensions(const page_input& input, char decimal_mark, page_view& vie
     }
     if (all_usable && largest < suspect_dimension_mm) {
         view.dimensions_suspect = true;
-        view.largest_dimension = show(largest, decimal_mark);
+        view.largest_dimension = notation.show(largest);
         for (const page_field* field = begin; field != end; ++field) {
             const std::size_t i = index_of(*field);
             if (values[i] != 0.0F) {
                 const number_text ten_times =
                     format_number(static_cast<float>(static_cast<double>(values[i]) * 10.0),
                                   console_exponent_digits);
-                view.dimension_answers[i] = typeable_number(ten_times.c_str(), decimal_mark);
+                view.dimension_answers[i] = notation.typeable(ten_times.c_str());
             }
         }
     }
@@ -444,9 +353,9 @@ bool check_dimensions(const page_input& input, char decimal_mark, page_view& vie
 // The core the aid knows, checked in `view`: measured when every dimension
 // of its shape is usable, standard when its name is in the table; else
 // only the typed cross-section (figures 0 until it is typed).
-core_figures check_core(const page_input& input, char decimal_mark, page_view& view) {
+core_figures check_core(const page_input& input, const page_notation& notation, page_view& view) {
     core_size size;
-    if (check_dimensions(input, decimal_mark, view, size)) {
+    if (check_dimensions(input, notation, view, size)) {
         return measure_core(size);
     }
     if (input.shape != core_shape::standard) {
@@ -462,19 +371,19 @@ core_figures check_core(const page_input& input, char decimal_mark, page_view& v
 }
 
 // The known core's figures, for the aid and the results.
-void show_core(const core_figures& core, char decimal_mark, page_view& view) {
+void show_core(const core_figures& core, const page_notation& notation, page_view& view) {
     if (!core.known()) {
         return;
     }
-    const auto shown = [decimal_mark](double value) {
-        return show(static_cast<float>(value), decimal_mark);
+    const auto shown = [&notation](double value) {
+        return notation.show(static_cast<float>(value));
     };
-    const auto figure = [decimal_mark](double value) {
-        return show_figure(static_cast<float>(value), decimal_mark);
+    const auto figure = [&notation](double value) {
+        return notation.figure(static_cast<float>(value));
     };
     view.measured = true;
     view.core_area = shown(core.area_mm2 / 100.0);
-    view.core_area_answer = typeable_number(view.core_area.value.c_str(), decimal_mark);
+    view.core_area_answer = notation.typeable(view.core_area.value.c_str());
     view.window_area = shown(core.window_mm2);
     view.core_path_length = figure(core.path_length_mm);
     view.core_volume = figure(core.volume_mm3);
@@ -493,7 +402,7 @@ void show_core(const core_figures& core, char decimal_mark, page_view& view) {
 }
 
 // The voltage aid: the secondary voltage for the DC output typed.
-void check_voltage_aid(const page_input& input, char decimal_mark, page_view& view) {
+void check_voltage_aid(const page_input& input, const page_notation& notation, page_view& view) {
     float dc_output = 0.0F;
     const std::size_t field = index_of(page_field::dc_output_voltage);
     view.used[field] = true;
@@ -504,9 +413,9 @@ void check_voltage_aid(const page_input& input, char decimal_mark, page_view& vi
     const float volts = winding_voltage(dc_output, input.arrangement, input.diode);
     if (volts > 0.0F) {
         view.voltage_known = true;
-        view.secondary_voltage_from_output = show(volts, decimal_mark);
+        view.secondary_voltage_from_output = notation.show(volts);
         view.secondary_voltage_answer =
-            typeable_number(view.secondary_voltage_from_output.value.c_str(), decimal_mark);
+            notation.typeable(view.secondary_voltage_from_output.value.c_str());
     }
 }
 
@@ -529,7 +438,7 @@ float check_frequency(const page_input& input, page_view& view) {
 }
 
 // The three answers, checked in `view`; true when all are usable.
-bool check_answers(const page_input& input, char decimal_mark, page_view& view,
+bool check_answers(const page_input& input, const page_notation& notation, page_view& view,
                    winding_input& answers) {
     float values[3] = {};
     bool answered = true;
@@ -550,19 +459,19 @@ bool check_answers(const page_input& input, char decimal_mark, page_view& view,
     }
     answers = {values[0], values[1], values[2]};
     if (view.problem(page_field::secondary_voltage) == field_problem::none) {
-        view.secondary_voltage_typed = show(answers.secondary_voltage, decimal_mark);
+        view.secondary_voltage_typed = notation.show(answers.secondary_voltage);
         view.secondary_voltage_suspect = answers.secondary_voltage >= suspect_secondary_voltage_v;
     } else {
         view.secondary_plus_minus = false;
     }
     if (view.problem(page_field::core_area) == field_problem::none) {
-        view.core_area_typed = show(answers.core_area, decimal_mark);
+        view.core_area_typed = notation.show(answers.core_area);
         if (answers.core_area >= suspect_core_area_cm2) {
             view.core_area_suspect = true;
-            view.core_area_converted = show(
-                static_cast<float>(static_cast<double>(answers.core_area) / 100.0), decimal_mark);
+            view.core_area_converted =
+                notation.show(static_cast<float>(static_cast<double>(answers.core_area) / 100.0));
             view.core_area_converted_answer =
-                typeable_number(view.core_area_converted.value.c_str(), decimal_mark);
+                notation.typeable(view.core_area_converted.value.c_str());
         }
     }
     return answered;
@@ -597,14 +506,13 @@ void check_further(const page_input& input, page_view& view, design_input& desig
 // The plan to wind, in the page's numbers: `numbers` are the further
 // secondaries' (in order), the frequency the builder's as typed.
 plan_view show_plan(const transformer_design& design, const std::uint32_t* numbers,
-                    float frequency_khz, char decimal_mark, bool ring) {
+                    float frequency_khz, const page_notation& notation, bool ring) {
     plan_view view;
     const winding_plan plan = plan_windings(design);
     view.at_builder_frequency = plan.at_builder_frequency;
     view.frequency =
-        show(plan.at_builder_frequency ? frequency_khz
-                                       : static_cast<float>(design_frequency_hz / 1000.0),
-             decimal_mark);
+        notation.show(plan.at_builder_frequency ? frequency_khz
+                                                : static_cast<float>(design_frequency_hz / 1000.0));
     if (!plan.planned) {
         return view;
     }
@@ -622,45 +530,43 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
         shown.conductors = winding.conductors;
         if (winding.conductors != 0) {
             shown.conductor.value = metric_size_text(winding.conductor_um);
-            shown.conductor.text = readable_number(shown.conductor.value.c_str(), decimal_mark);
+            shown.conductor.text = notation.readable(shown.conductor.value.c_str());
         }
         shown.source = winding.source;
         shown.layers[0] = winding.layers[0];
         shown.layers[1] = winding.layers[1];
         shown.layer_steps = winding.layer_steps;
         if (shown_as_float(winding.current_a)) {
-            shown.current = show_significant(winding.current_a, decimal_mark);
+            shown.current = notation.significant(winding.current_a);
         }
         shown.has_voltage = winding.role != winding_role::primary;
         if (shown.has_voltage) {
             show_plan_voltage(winding.voltage_digits, winding.voltage_exponent,
-                              winding.difference_tenths, decimal_mark, shown.voltage,
-                              shown.difference);
+                              winding.difference_tenths, notation, shown.voltage, shown.difference);
         }
     }
     view.flux_known = plan.flux_known && shown_as_float(plan.flux_t) &&
                       shown_as_float(plan.min_area_flux_t) && shown_as_float(plan.high_line_flux_t);
     if (view.flux_known) {
         view.ring = ring;
-        view.flux_density = show_significant(plan.flux_t, decimal_mark);
-        view.flux_min_area = show_significant(plan.min_area_flux_t, decimal_mark);
-        view.flux_high_line = show_significant(plan.high_line_flux_t, decimal_mark);
+        view.flux_density = notation.significant(plan.flux_t);
+        view.flux_min_area = notation.significant(plan.min_area_flux_t);
+        view.flux_high_line = notation.significant(plan.high_line_flux_t);
         view.flux = plan.flux;
     }
     view.build_known = plan.build_known && shown_as_float(plan.build_room_mm) &&
                        (plan.build_height_mm == 0.0 || shown_as_float(plan.build_height_mm));
     if (view.build_known) {
-        view.build_height = plan.build_height_mm > 0.0
-                                ? show_significant(plan.build_height_mm, decimal_mark)
-                                : show(0.0F, decimal_mark);
-        view.build_room = show_significant(plan.build_room_mm, decimal_mark);
+        view.build_height = plan.build_height_mm > 0.0 ? notation.significant(plan.build_height_mm)
+                                                       : notation.show(0.0F);
+        view.build_room = notation.significant(plan.build_room_mm);
         view.build = plan.build;
         view.build_why = plan.build_why;
     }
     view.heat_known = plan.heat_known;
     view.rise_known = plan.rise_known && shown_as_float(plan.rise_k);
     if (view.rise_known) {
-        view.rise = show_rise(plan.rise_k, decimal_mark);
+        view.rise = notation.rise(plan.rise_k);
         view.heat = plan.heat;
     }
     return view;
@@ -669,24 +575,24 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
 // The console's results, the wires and strands, a centre-tapped
 // secondary's halves, both operating points and the window's share.
 void show_design(const transformer_design& design, const further_secondary* further,
-                 float frequency_khz, char decimal_mark, page_view& view) {
+                 float frequency_khz, const page_notation& notation, page_view& view) {
     view.answered = true;
     const winding_result& result = design.console;
-    view.primary_wire_diameter = show_result(result.primary_wire_diameter, decimal_mark);
-    view.secondary_wire_diameter = show_result(result.secondary_wire_diameter, decimal_mark);
-    view.primary_turns = show_result(result.primary_turns, decimal_mark);
-    view.secondary_turns = show_result(result.secondary_turns, decimal_mark);
+    view.primary_wire_diameter = notation.result(result.primary_wire_diameter);
+    view.secondary_wire_diameter = notation.result(result.secondary_wire_diameter);
+    view.primary_turns = notation.result(result.primary_turns);
+    view.secondary_turns = notation.result(result.secondary_turns);
     // The console's own secondary: one winding's wire for d2.
-    view.primary_wire = show_wire(design.windings[0].wire, decimal_mark);
-    view.primary_strands = show_strands(design.windings[0].strands, decimal_mark);
-    view.secondary_wire = show_wire(design.console_secondary.wire, decimal_mark);
-    view.secondary_strands = show_strands(design.console_secondary.strands, decimal_mark);
+    view.primary_wire = notation.wire(design.windings[0].wire);
+    view.primary_strands = notation.strands(design.windings[0].strands);
+    view.secondary_wire = notation.wire(design.console_secondary.wire);
+    view.secondary_strands = notation.strands(design.console_secondary.strands);
     const winding_wire& secondary = design.windings[1];
     if (secondary.copies != 1) {
         view.halves = true;
-        view.secondary_half_wire_diameter = show_result(secondary.diameter_mm, decimal_mark);
-        view.secondary_half_wire = show_wire(secondary.wire, decimal_mark);
-        view.secondary_half_strands = show_strands(secondary.strands, decimal_mark);
+        view.secondary_half_wire_diameter = notation.result(secondary.diameter_mm);
+        view.secondary_half_wire = notation.wire(secondary.wire);
+        view.secondary_half_strands = notation.strands(secondary.strands);
     }
 
     std::uint32_t numbers[most_further_windings] = {};
@@ -695,15 +601,15 @@ void show_design(const transformer_design& design, const further_secondary* furt
         const winding_wire& wire = design.windings[2 + k];
         further_view& shown = view.further[k];
         numbers[k] = shown.number;
-        shown.output = show(static_cast<float>(further_output_w(further[k])), decimal_mark);
+        shown.output = notation.show(static_cast<float>(further_output_w(further[k])));
         shown.arrangement = further[k].arrangement;
-        shown.current = show_significant(wire.current_a, decimal_mark);
-        shown.wire_diameter = show_result(wire.diameter_mm, decimal_mark);
-        shown.wire = show_wire(wire.wire, decimal_mark);
-        shown.strands = show_strands(wire.strands, decimal_mark);
+        shown.current = notation.significant(wire.current_a);
+        shown.wire_diameter = notation.result(wire.diameter_mm);
+        shown.wire = notation.wire(wire.wire);
+        shown.strands = notation.strands(wire.strands);
     }
-    view.first_output = show(static_cast<float>(design.first_output_w), decimal_mark);
-    view.design_point = show_point(design.design_point, numbers, decimal_mark);
+    view.first_output = notation.show(static_cast<float>(design.first_output_w));
+    view.design_point = show_point(design.design_point, numbers, notation);
     if (view.design_point.planned) {
         view.secondary_turns_total = secondary.copies * view.design_point.secondary_turns_wound;
     }
@@ -711,7 +617,7 @@ void show_design(const transformer_design& design, const further_secondary* furt
     if (design.fill.known) {
         view.fill_known = true;
         view.fill_of_bobbin = design.fill_of_bobbin;
-        view.window_fill = show(tenths_text(design.fill.tenths_percent), decimal_mark);
+        view.window_fill = notation.show(tenths_text(design.fill.tenths_percent));
         view.verdict = design.fill.verdict;
         // Compared as shown: the aid's cross-section against the typed one.
         view.core_differs =
@@ -727,19 +633,9 @@ void show_design(const transformer_design& design, const further_secondary* furt
     if (design.at_frequency) {
         view.frequency_known = true;
         view.frequency =
-            show_frequency_point(design.frequency_point, numbers, frequency_khz, decimal_mark);
+            show_frequency_point(design.frequency_point, numbers, frequency_khz, notation);
     }
-    view.plan = show_plan(design, numbers, frequency_khz, decimal_mark, view.ring);
-}
-
-// A voltage for people in tenths ("38,4"), its six digits for data-value.
-shown_number show_volts(double volts, char decimal_mark) {
-    shown_number shown = show(static_cast<float>(volts), decimal_mark);
-    if (std::fabs(volts) < 1e5) {
-        shown.text = readable_number(
-            tenths_text(static_cast<int>(std::lround(volts * 10.0))).c_str(), decimal_mark);
-    }
-    return shown;
+    view.plan = show_plan(design, numbers, frequency_khz, notation, view.ring);
 }
 
 // The converter's own fields, each used only where it counts, checked into
@@ -780,26 +676,26 @@ void check_converter(const page_input& input, page_view& view, design_input& des
 
 // The converter the design is for, its primary's own wire, and the rails;
 // a problem with the rails is said at the field it comes from.
-void show_converter(const transformer_design& design, const design_input& input, char decimal_mark,
-                    page_view& view) {
+void show_converter(const transformer_design& design, const design_input& input,
+                    const page_notation& notation, page_view& view) {
     const converter_figures& figures = design.converter;
     converter_view& shown = view.converter;
     shown.kind = figures.kind;
     shown.mains = figures.mains;
     shown.regulated = figures.regulated;
     shown.primary_halves = figures.primary_halves;
-    shown.primary_volts = show(figures.primary_volts, decimal_mark);
-    shown.lowest_input = show(static_cast<float>(figures.lowest_input_volts), decimal_mark);
-    shown.nominal_input = show(static_cast<float>(figures.nominal_input_volts), decimal_mark);
-    shown.highest_input = show(static_cast<float>(figures.highest_input_volts), decimal_mark);
-    shown.switch_drop = show(static_cast<float>(figures.switch_drop_v), decimal_mark);
-    shown.largest_duty = show(static_cast<float>(100.0 * figures.largest_duty), decimal_mark);
+    shown.primary_volts = notation.show(figures.primary_volts);
+    shown.lowest_input = notation.show(static_cast<float>(figures.lowest_input_volts));
+    shown.nominal_input = notation.show(static_cast<float>(figures.nominal_input_volts));
+    shown.highest_input = notation.show(static_cast<float>(figures.highest_input_volts));
+    shown.switch_drop = notation.show(static_cast<float>(figures.switch_drop_v));
+    shown.largest_duty = notation.show(static_cast<float>(100.0 * figures.largest_duty));
     const winding_wire& primary = design.windings[0];
     shown.own_primary_wire = figures.kind != converter_kind::half_bridge;
-    shown.primary_wire_diameter = show_result(primary.diameter_mm, decimal_mark);
-    shown.primary_wire = show_wire(primary.wire, decimal_mark);
-    shown.primary_strands = show_strands(primary.strands, decimal_mark);
-    shown.primary_current = show_significant(primary.current_a, decimal_mark);
+    shown.primary_wire_diameter = notation.result(primary.diameter_mm);
+    shown.primary_wire = notation.wire(primary.wire);
+    shown.primary_strands = notation.strands(primary.strands);
+    shown.primary_current = notation.significant(primary.current_a);
 
     const rails_estimate& rails = design.rails;
     if (rails.problem == rails_problem::bus_collapses) {
@@ -807,9 +703,8 @@ void show_converter(const transformer_design& design, const design_input& input,
     } else if (rails.problem == rails_problem::dead_time_too_long) {
         view.problems[index_of(page_field::dead_time)] = field_problem::too_long_for_frequency;
         const double frequency_hz = planned_point(design).frequency_hz;
-        view.dead_time_most =
-            show_significant(1e6 * longest_dead_time_s(frequency_hz), decimal_mark);
-        view.dead_time_frequency = show(static_cast<float>(frequency_hz / 1000.0), decimal_mark);
+        view.dead_time_most = notation.significant(1e6 * longest_dead_time_s(frequency_hz));
+        view.dead_time_frequency = notation.show(static_cast<float>(frequency_hz / 1000.0));
     }
     if (rails.problem != rails_problem::none) {
         return;
@@ -819,21 +714,21 @@ void show_converter(const transformer_design& design, const design_input& input,
     r.copper_known = design.rails_copper_known;
     r.filter = input.rails.filter;
     r.diode = input.rails.diode;
-    r.bus_capacitance = show(static_cast<float>(rails.bus_capacitance_uf), decimal_mark);
-    r.passed_share = show_significant(100.0 * rails.passed_share, decimal_mark);
-    r.dead_time = show(static_cast<float>(input.rails.dead_time_s * 1e6), decimal_mark);
-    r.bus_no_load = show_volts(rails.bus_no_load_v, decimal_mark);
-    r.bus_full_load = show_volts(rails.bus_full_load_v, decimal_mark);
-    r.bus_low_line = show_volts(rails.bus_low_line_v, decimal_mark);
+    r.bus_capacitance = notation.show(static_cast<float>(rails.bus_capacitance_uf));
+    r.passed_share = notation.significant(100.0 * rails.passed_share);
+    r.dead_time = notation.show(static_cast<float>(input.rails.dead_time_s * 1e6));
+    r.bus_no_load = notation.tenths(rails.bus_no_load_v);
+    r.bus_full_load = notation.tenths(rails.bus_full_load_v);
+    r.bus_low_line = notation.tenths(rails.bus_low_line_v);
     r.count = rails.count;
     for (std::size_t k = 0; k < rails.count; ++k) {
         rail_view& out = r.outputs[k];
         out.number = k == 0 ? 1 : view.further[k - 1].number;
         out.arrangement = k == 0 ? input.arrangement : input.further[k - 1].arrangement;
-        out.no_load = show_volts(rails.outputs[k].no_load, decimal_mark);
-        out.full_load = show_volts(rails.outputs[k].full_load, decimal_mark);
-        out.low_line = show_volts(rails.outputs[k].low_line, decimal_mark);
-        out.high_line = show_volts(rails.outputs[k].high_line, decimal_mark);
+        out.no_load = notation.tenths(rails.outputs[k].no_load);
+        out.full_load = notation.tenths(rails.outputs[k].full_load);
+        out.low_line = notation.tenths(rails.outputs[k].low_line);
+        out.high_line = notation.tenths(rails.outputs[k].high_line);
         const rail_voltages& volts = rails.outputs[k];
         out.held = volts.no_load > 0.0 && volts.full_load > 0.0 && volts.low_line > 0.0 &&
                    volts.high_line > 0.0;
@@ -841,31 +736,31 @@ void show_converter(const transformer_design& design, const design_input& input,
 }
 
 // A core the adviser tried, as the list shows it.
-advised_core_view show_trial(const core_trial& trial, char decimal_mark) {
+advised_core_view show_trial(const core_trial& trial, const page_notation& notation) {
     advised_core_view view;
     view.name = trial.entry->name;
     view.family = core_family_name(trial.entry->family);
     view.by_hand = trial.by_hand();
-    view.volume = show_figure(static_cast<float>(trial.volume_mm3), decimal_mark);
+    view.volume = notation.figure(static_cast<float>(trial.volume_mm3));
     view.primary_turns = trial.primary_turns;
     const double share = 100.0 * trial.build_height_mm / trial.room_mm;
     if (trial.build_known && shown_as_float(share)) {
         view.build_known = true;
         view.fit = trial.build;
-        view.build_share = show_significant(share, decimal_mark);
+        view.build_share = notation.significant(share);
     }
     if (trial.flux_known && shown_as_float(trial.high_line_flux_t)) {
         view.flux_known = true;
         view.flux = trial.flux;
-        view.high_line_flux = show_significant(trial.high_line_flux_t, decimal_mark);
+        view.high_line_flux = notation.significant(trial.high_line_flux_t);
     }
     if (trial.rise_known && shown_as_float(trial.rise_k)) {
         view.rise_known = true;
         view.heat = trial.heat;
-        view.rise = show_rise(trial.rise_k, decimal_mark);
+        view.rise = notation.rise(trial.rise_k);
     }
-    view.core_area = show(trial.area_cm2, decimal_mark);
-    view.core_area_answer = typeable_number(view.core_area.value.c_str(), decimal_mark);
+    view.core_area = notation.show(trial.area_cm2);
+    view.core_area_answer = notation.typeable(view.core_area.value.c_str());
     return view;
 }
 
@@ -874,7 +769,7 @@ advised_core_view show_trial(const core_trial& trial, char decimal_mark) {
 // frequency, a further winding) has a problem; the core and its
 // cross-section are the adviser's.
 advice_view show_advice(const page_input& input, const page_view& view, const design_input& design,
-                        float frequency_khz, char decimal_mark) {
+                        float frequency_khz, const page_notation& notation) {
     advice_view advice;
     advice.asked = true;
     const page_field needed[] = {page_field::power, page_field::secondary_voltage,
@@ -894,16 +789,16 @@ advice_view show_advice(const page_input& input, const page_view& view, const de
     advice.further_too_much = found.further_too_much;
     if (frequency_khz != 0.0F) {
         advice.at_frequency = true;
-        advice.frequency = show(frequency_khz, decimal_mark);
+        advice.frequency = notation.show(frequency_khz);
     }
     advice.tried = found.tried;
     advice.count = found.count;
     for (std::size_t i = 0; i < found.count; ++i) {
-        advice.cores[i] = show_trial(found.cores[i], decimal_mark);
+        advice.cores[i] = show_trial(found.cores[i], notation);
     }
     if (found.count == 0 && found.largest.entry != nullptr) {
         advice.none_suits = true;
-        advice.largest = show_trial(found.largest, decimal_mark);
+        advice.largest = show_trial(found.largest, notation);
     }
     return advice;
 }
@@ -928,18 +823,18 @@ const char* field_problem_name(field_problem problem) {
 
 page_view compute_view(const page_input& input) {
     page_view view;
-    const char decimal_mark = input.language == page_language::polish ? ',' : '.';
+    const page_notation notation(input.language == page_language::polish ? ',' : '.');
 
     // Check what was typed.
-    const core_figures known_core = check_core(input, decimal_mark, view);
-    show_core(known_core, decimal_mark, view);
-    check_voltage_aid(input, decimal_mark, view);
+    const core_figures known_core = check_core(input, notation, view);
+    show_core(known_core, notation, view);
+    check_voltage_aid(input, notation, view);
     const float frequency_khz = check_frequency(input, view);
     view.arrangement = input.arrangement;
     design_input design_in;
     check_further(input, view, design_in);
     winding_input answers;
-    const bool answered = check_answers(input, decimal_mark, view, answers);
+    const bool answered = check_answers(input, notation, view, answers);
     design_in.answers = answers;
     design_in.arrangement = input.arrangement;
     design_in.frequency_hz = static_cast<double>(frequency_khz) * 1000.0;
@@ -948,7 +843,7 @@ page_view compute_view(const page_input& input) {
     design_in.order = input.order;
     check_converter(input, view, design_in);
     if (input.advice_open) {
-        view.advice = show_advice(input, view, design_in, frequency_khz, decimal_mark);
+        view.advice = show_advice(input, view, design_in, frequency_khz, notation);
     }
     if (!answered) {
         return view;
@@ -959,8 +854,8 @@ page_view compute_view(const page_input& input) {
 
     // Show it.
     const transformer_design design = design_transformer(design_in);
-    show_design(design, design_in.further, frequency_khz, decimal_mark, view);
-    show_converter(design, design_in, decimal_mark, view);
+    show_design(design, design_in.further, frequency_khz, notation, view);
+    show_converter(design, design_in, notation, view);
     if (design.further_too_much) {
         // Said at each further output's current: they take all of P.
         for (std::size_t k = 0; k < design_in.further_count; ++k) {

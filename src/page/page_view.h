@@ -47,6 +47,7 @@
 #include "number_writer.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
+#include "shown_numbers.h"
 #include "standard_cores.h"
 #include "standard_wire.h"
 #include "transformer_design.h"
@@ -165,44 +166,6 @@ enum class field_problem {
     too_long_for_frequency,  // a dead time that leaves less than half of each half period
 };
 const char* field_problem_name(field_problem problem);
-
-// A number as the page shows it.
-struct shown_number {
-    number_text value{};   // the console's text ("0.378475"), for data-value
-    readable_text text{};  // for people ("0,378475"), in the page's notation
-};
-
-struct result_view {
-    shown_number number;
-    bool outside_range = false;  // infinite or zero: the answers lie outside
-};
-
-// The standard wire for a diameter (standard_wire.h). A count of 0: none;
-// 1: one wire of the size; more: that many of the largest size in parallel.
-struct wire_view {
-    std::uint32_t metric_count = 0;
-    size_text metric{};           // "0.400", for data-value
-    readable_text metric_text{};  // "0,400"
-    std::uint32_t awg_count = 0;
-    size_text awg{};            // "26"
-    bool awg_thinnest = false;  // the diameter lies below AWG 40
-};
-
-// Thin strands in parallel for a diameter above 0.560 mm (count 0: none).
-struct strands_view {
-    std::uint32_t count = 0;
-    size_text size{};            // "0.560"
-    readable_text size_shown{};  // "0,560"
-    std::uint32_t awg_count = 0;
-    size_text awg{};  // "23"
-};
-
-// A size in mm as wire tables write it ("0.560", for data-value) and for
-// people ("0,560").
-struct size_view {
-    size_text value{};
-    readable_text text{};
-};
 
 // One step at the bench (winding_build.h): a winding, or tape over it.
 struct step_view {
