@@ -215,6 +215,7 @@ TEST(WindingBuild, SeveralSecondariesShareTheField) {
     const std::uint32_t numbers[] = {0, 1, 2, 0, 3};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(build.steps[2 * i].number, numbers[i]) << "step " << 2 * i;
+        EXPECT_EQ(build.steps[2 * i].on_top, i == 4) << "step " << 2 * i;  // the auxiliary alone
     }
     EXPECT_EQ(build.steps[4].winding, step_winding::secondary_halves);
     EXPECT_EQ(build.steps[8].winding, step_winding::secondary);

@@ -147,6 +147,7 @@ winding_build build_windings(const build_input& input) {
         step.triple_insulated = number != 0 && rule.secondary_triple_insulated;
         step.outer_mm = step.triple_insulated ? triple_insulated_outer_mm(from.conductor_um)
                                               : enamelled_outer_mm(from.conductor_um, input.grade);
+        step.on_top = sandwich && from.auxiliary;
     };
     // In the sandwich, an auxiliary (a further secondary of a small share)
     // goes over the second half, where the field is small.

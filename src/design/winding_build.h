@@ -123,6 +123,7 @@ struct build_step {
     // A tape's layers, and whether a winding's wire is triple-insulated.
     std::uint32_t tape_layers = 0;
     bool triple_insulated = false;
+    bool on_top = false;  // an auxiliary over the sandwich's second half
 };
 
 // Each winding (the primary in two halves) and the tape over it.

@@ -159,6 +159,7 @@ build_view show_build(const winding_build& build, const std::uint32_t* numbers,
         shown.wire = notation.size_mm(step.conductor_um / 1000.0);
         shown.outer = notation.size_mm(step.outer_mm);
         shown.triple_insulated = step.triple_insulated;
+        shown.on_top = step.on_top;
         shown.turns_per_layer = step.turns_per_layer;
         shown.layers = step.layers;
         shown.margin = notation.tenths(step.margin_mm);

@@ -184,6 +184,7 @@ struct step_view {
     shown_number optimum;      // Hurley's conductor, mm
     size_view optimum_size;    // the standard size at or below it; "" none
     size_view tape;            // one layer's thickness
+    bool on_top = false;       // an auxiliary, over the primary's second half
 };
 
 struct build_view {

@@ -398,6 +398,8 @@ void write_build(json_writer& json, const point_view& point) {
         write_size(json, "outer", step.outer);
         json.key("triple_insulated");
         json.value(step.triple_insulated);
+        json.key("on_top");
+        json.value(step.on_top);
         json.key("turns_per_layer");
         json.value(step.turns_per_layer);
         json.key("layers");

@@ -37,8 +37,7 @@ function showBench(view) {
       item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}`], { thickness: step.thickness.text });
       Object.assign(item.dataset, { kind: "tape", layers: String(step.layers), thicknessMm: step.thickness.value });
     } else {
-      item.append(...windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule,
-                                     primaryHalves));
+      item.append(...windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule));
       Object.assign(item.dataset, {
         kind: "winding", winding: step.winding, number: String(step.number), turns: String(step.turns),
         strands: String(step.strands),
@@ -55,7 +54,7 @@ function showBench(view) {
 // how its strands lie, the layers, the margins, and its loss factor. The
 // margins and the advice on thinner strands in spans of their own: a
 // printout says the margins once and leaves the advice to the screen.
-function windingStepText(step, half, rule, primaryHalvesWound) {
+function windingStepText(step, half, rule) {
   const w = words();
   // The first secondary is the answers'; the others by their number.
   const further = step.number > 1 ? (step.winding === "secondary_halves" ? "step_further_halves" : "step_further") : "";
@@ -69,8 +68,8 @@ function windingStepText(step, half, rule, primaryHalvesWound) {
   if (Number(step.margin.value) > 0) {
     parts.push(part("step-margins", fillIn(w.step_margins, { margin: step.margin.text }) + " "));
   }
-  // Past the primary's second half: an auxiliary, wound on top.
-  if (step.number > 1 && half === 0 && primaryHalvesWound === 2) {
+  // An auxiliary, wound on top of the primary's second half.
+  if (step.on_top) {
     text += " " + w.step_auxiliary;
   }
   text += " " + fillIn(w.step_ac_factor, { factor: step.ac_factor.text });
