@@ -63,10 +63,10 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     // B = U1 / (4 f N1 A), A the known core's Ae, else the typed area.
     const double area_cm2 =
         view.measured ? number(view.core_area.value) : number(view.core_area_typed.value);
-    const double primary_volts = number(view.converter.primary_volts.value);
+    const double converter_volts = number(view.converter.primary_volts.value);
     if (point.planned &&
         !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4,
-              primary_volts)) {
+              converter_volts)) {
         fail("a flux density on another area or voltage than the converter's on the core");
     }
 }

@@ -56,29 +56,32 @@ struct planned_winding {
 };
 
 struct winding_plan {
-    bool planned = false;
-    double frequency_hz = 0.0;
-    bool at_builder_frequency = false;
+    double frequency_hz = 0.0;  // the point's
     std::size_t count = 0;
     planned_winding windings[most_windings];
-    bool primary_foil = false;  // a push-pull's primary half thicker than 2 delta here
 
-    bool flux_known = false;
-    double flux_t = 0.0;  // at Ae, the nominal input
+    // The checks' figures: the flux density at Ae at the nominal input, at
+    // the narrowest section and there at the highest input (T); the build's
+    // height and its room (mm); the rise (K).
+    double flux_t = 0.0;
     double min_area_flux_t = 0.0;
     double high_line_flux_t = 0.0;
-    flux_verdict flux = flux_verdict::ok;
-
-    bool build_known = false;
     double build_height_mm = 0.0;
     double build_room_mm = 0.0;
+    double rise_k = 0.0;
+    // Their verdicts, and why a build does not fit.
+    flux_verdict flux = flux_verdict::ok;
     build_verdict build = build_verdict::no;
     build_reason build_why = build_reason::none;
+    heat_verdict heat = heat_verdict::hot;
 
+    bool planned = false;
+    bool at_builder_frequency = false;
+    bool primary_foil = false;  // a push-pull's primary half thicker than 2 delta here
+    bool flux_known = false;
+    bool build_known = false;
     bool heat_known = false;  // the core's figures known: the rise can be worked out
     bool rise_known = false;  // and is shown: the core does not saturate
-    double rise_k = 0.0;
-    heat_verdict heat = heat_verdict::hot;
 };
 
 winding_plan plan_windings(const transformer_design& design);

@@ -1,7 +1,6 @@
 #include "view_json.h"
 
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include "choice_names.h"
@@ -570,20 +569,17 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     // The primary's and the answers' secondary's figures under their names,
     // "primary_resistance", "secondary_resistance", ...; the further ones'
     // in "further", by their page numbers.
-    const auto named = [&](const char* name, shown_number winding_heat_view::*figure) {
-        for (std::size_t i = 0; i < 2; ++i) {
-            char key[32] = {};
-            const char* const prefix = i == 0 ? "primary_" : "secondary_";
-            std::strcat(std::strcpy(key, prefix), name);
-            json.member(key, point.heating[i].*figure);
-        }
+    const auto named = [&](const char* primary, const char* secondary,
+                           shown_number winding_heat_view::*figure) {
+        json.member(primary, point.heating[0].*figure);
+        json.member(secondary, point.heating[1].*figure);
     };
-    named("resistance", &winding_heat_view::resistance);
+    named("primary_resistance", "secondary_resistance", &winding_heat_view::resistance);
     json.member("mean_turn_length", view.mean_turn_length);
-    named("copper", &winding_heat_view::copper);
-    named("current", &winding_heat_view::current);
-    named("copper_loss", &winding_heat_view::copper_loss);
-    named("dc_loss", &winding_heat_view::dc_loss);
+    named("primary_copper", "secondary_copper", &winding_heat_view::copper);
+    named("primary_current", "secondary_current", &winding_heat_view::current);
+    named("primary_copper_loss", "secondary_copper_loss", &winding_heat_view::copper_loss);
+    named("primary_dc_loss", "secondary_dc_loss", &winding_heat_view::dc_loss);
     json.key("further");
     json.begin_array();
     for (std::size_t k = 0; k < view.further_count; ++k) {
