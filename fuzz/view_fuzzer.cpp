@@ -104,7 +104,9 @@ void check_build(const page_view& view, const point_view& point) {
             static_cast<std::uint64_t>(step.layers) * step.turns_per_layer < step.turns) {
             fail("a winding's layers that do not hold its turns");
         }
-        if (step.winding == step_winding::primary || step.winding == step_winding::primary_half) {
+        // A push-pull's bifilar halves are one step of N1 turns each.
+        if (step.winding == step_winding::primary || step.winding == step_winding::primary_half ||
+            step.winding == step_winding::primary_halves) {
             primary_turns += step.turns;
         }
     }
