@@ -64,9 +64,8 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     const double area_cm2 =
         view.measured ? number(view.core_area.value) : number(view.core_area_typed.value);
     const double converter_volts = number(view.converter.primary_volts.value);
-    if (point.planned &&
-        !near(flux * 4 * frequency_hz * point.primary_turns_wound * area_cm2 * 1e-4,
-              converter_volts)) {
+    if (point.planned && !near(flux * 4 * frequency_hz * point.windings[0].turns * area_cm2 * 1e-4,
+                               converter_volts)) {
         fail("a flux density on another area or voltage than the converter's on the core");
     }
 }
@@ -110,7 +109,7 @@ void check_build(const page_view& view, const point_view& point) {
             primary_turns += step.turns;
         }
     }
-    if (point.planned && primary_turns != point.primary_turns_wound) {
+    if (point.planned && primary_turns != point.windings[0].turns) {
         fail("a build that winds other turns than the plan's");
     }
     std::uint32_t secondaries = 0;
@@ -164,9 +163,8 @@ void check_plan(const page_view& view) {
     if (!plan.planned) {
         return;
     }
-    if (plan.count != 2 + view.further_count ||
-        plan.windings[0].turns != point.primary_turns_wound ||
-        plan.windings[1].turns != point.secondary_turns_wound) {
+    if (plan.count != 2 + view.further_count || plan.windings[0].turns != point.windings[0].turns ||
+        plan.windings[1].turns != point.windings[1].turns) {
         fail("a plan that winds other turns than its point");
     }
     if (plan.build_known != point.build_known ||

@@ -228,7 +228,7 @@ TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
             const point_view& point = *c.frequency != '\0' ? view.frequency : view.design_point;
             ASSERT_TRUE(point.heat_known);
             ASSERT_TRUE(point.build_known);
-            EXPECT_EQ(listed.primary_turns, point.primary_turns_wound);
+            EXPECT_EQ(listed.primary_turns, point.windings[0].turns);
             EXPECT_STREQ(listed.rise.value.c_str(), point.temperature_rise.value.c_str());
             EXPECT_EQ(heat_verdict::cool, point.heat);
             EXPECT_EQ(flux_verdict::ok, point.flux);

@@ -62,33 +62,33 @@ TEST(PageView, WorkedExampleInBothLanguages) {
         SCOPED_TRACE(c.texts[0]);
         const page_view view = compute_view(input_of(worked_example, core_shape::e, c.language));
         ASSERT_TRUE(view.answered);
-        expect_shown("0.378475", c.texts[0], view.primary_wire_diameter.number);
-        expect_shown("1.382", c.texts[1], view.secondary_wire_diameter.number);
-        expect_shown("5.3", c.texts[2], view.primary_turns.number);
-        expect_shown("0.3975", c.texts[3], view.secondary_turns.number);
-        EXPECT_FALSE(view.primary_turns.outside_range);
+        expect_shown("0.378475", c.texts[0], view.calculator[0].wire_diameter.number);
+        expect_shown("1.382", c.texts[1], view.calculator[1].wire_diameter.number);
+        expect_shown("5.3", c.texts[2], view.calculator[0].turns.number);
+        expect_shown("0.3975", c.texts[3], view.calculator[1].turns.number);
+        EXPECT_FALSE(view.calculator[0].turns.outside_range);
 
-        EXPECT_EQ(1U, view.primary_wire.metric_count);
-        EXPECT_STREQ("0.400", view.primary_wire.metric.c_str());
-        EXPECT_STREQ(c.wire_texts[0], view.primary_wire.metric_text.c_str());
-        EXPECT_STREQ("26", view.primary_wire.awg.c_str());
-        EXPECT_STREQ("1.400", view.secondary_wire.metric.c_str());
-        EXPECT_STREQ(c.wire_texts[1], view.secondary_wire.metric_text.c_str());
-        EXPECT_STREQ("15", view.secondary_wire.awg.c_str());
-        EXPECT_FALSE(view.secondary_wire.awg_thinnest);
+        EXPECT_EQ(1U, view.calculator[0].wire.metric_count);
+        EXPECT_STREQ("0.400", view.calculator[0].wire.metric.c_str());
+        EXPECT_STREQ(c.wire_texts[0], view.calculator[0].wire.metric_text.c_str());
+        EXPECT_STREQ("26", view.calculator[0].wire.awg.c_str());
+        EXPECT_STREQ("1.400", view.calculator[1].wire.metric.c_str());
+        EXPECT_STREQ(c.wire_texts[1], view.calculator[1].wire.metric_text.c_str());
+        EXPECT_STREQ("15", view.calculator[1].wire.awg.c_str());
+        EXPECT_FALSE(view.calculator[1].wire.awg_thinnest);
 
-        EXPECT_EQ(0U, view.primary_strands.count);  // 0.378475 mm needs none
-        EXPECT_EQ(7U, view.secondary_strands.count);
-        EXPECT_STREQ("0.560", view.secondary_strands.size.c_str());
-        EXPECT_STREQ(c.strand_text, view.secondary_strands.size_shown.c_str());
-        EXPECT_EQ(6U, view.secondary_strands.awg_count);
-        EXPECT_STREQ("23", view.secondary_strands.awg.c_str());
+        EXPECT_EQ(0U, view.calculator[0].strands.count);  // 0.378475 mm needs none
+        EXPECT_EQ(7U, view.calculator[1].strands.count);
+        EXPECT_STREQ("0.560", view.calculator[1].strands.size.c_str());
+        EXPECT_STREQ(c.strand_text, view.calculator[1].strands.size_shown.c_str());
+        EXPECT_EQ(6U, view.calculator[1].strands.awg_count);
+        EXPECT_STREQ("23", view.calculator[1].strands.awg.c_str());
 
         ASSERT_TRUE(view.design_point.planned);
-        EXPECT_EQ(13U, view.design_point.primary_turns_wound);
-        EXPECT_EQ(1U, view.design_point.secondary_turns_wound);
-        expect_shown("12.3077", c.voltage_text, view.design_point.wound_voltage);
-        EXPECT_STREQ(c.difference, view.design_point.voltage_difference.c_str());
+        EXPECT_EQ(13U, view.design_point.windings[0].turns);
+        EXPECT_EQ(1U, view.design_point.windings[1].turns);
+        expect_shown("12.3077", c.voltage_text, view.design_point.windings[1].voltage);
+        EXPECT_STREQ(c.difference, view.design_point.windings[1].difference.c_str());
 
         EXPECT_FALSE(view.measured);  // no dimension typed
         EXPECT_FALSE(view.fill_known);
@@ -433,10 +433,10 @@ TEST(PageView, CentreTappedSecondary) {
         input.arrangement = c.secondary;
         const page_view view = compute_view(input);
         // The four results and the whole turns stay the calculator's.
-        EXPECT_STREQ("1.1444", view.secondary_wire_diameter.number.value.c_str());
-        EXPECT_STREQ("1.180", view.secondary_wire.metric.c_str());
-        EXPECT_EQ(5U, view.secondary_strands.count);
-        EXPECT_EQ(12U, view.design_point.secondary_turns_wound);
+        EXPECT_STREQ("1.1444", view.calculator[1].wire_diameter.number.value.c_str());
+        EXPECT_STREQ("1.180", view.calculator[1].wire.metric.c_str());
+        EXPECT_EQ(5U, view.calculator[1].strands.count);
+        EXPECT_EQ(12U, view.design_point.windings[1].turns);
         EXPECT_EQ(c.secondary != arrangement::single, view.halves);
         EXPECT_EQ(view.halves ? 24U : 12U, view.secondary_turns_total);
         if (view.halves) {
@@ -488,7 +488,7 @@ TEST(PageView, SwitchingFrequency) {
         // Empty: about 50 kHz, as the formulas, and nothing to say.
         EXPECT_EQ(c.problem == field_problem::none && *c.typed != '\0', view.frequency_known);
         // The calculator's results stay as they are.
-        EXPECT_STREQ("5.3", view.primary_turns.number.value.c_str());
+        EXPECT_STREQ("5.3", view.calculator[0].turns.number.value.c_str());
     }
 
     page_input input = input_of({{page_field::power, "200"},
@@ -501,16 +501,16 @@ TEST(PageView, SwitchingFrequency) {
     ASSERT_TRUE(view.frequency_known);
     const point_view& at = view.frequency;
     expect_shown("0.106066", "0,106", at.design_flux);
-    expect_shown("38.8387", "38,8387", at.primary_turns.number);
-    EXPECT_EQ(41U, at.primary_turns_wound);
-    EXPECT_EQ(9U, at.secondary_turns_wound);
-    expect_shown("35.122", "35,122", at.wound_voltage);
-    EXPECT_STREQ("+0,3", at.voltage_difference.c_str());
+    expect_shown("38.8387", "38,8387", at.counts[0].number);
+    EXPECT_EQ(41U, at.windings[0].turns);
+    EXPECT_EQ(9U, at.windings[1].turns);
+    expect_shown("35.122", "35,122", at.windings[1].voltage);
+    EXPECT_STREQ("+0,3", at.windings[1].difference.c_str());
     expect_shown("0.209027", "0,209", at.skin_depth);
     EXPECT_STREQ("0.400", at.strand.c_str());
     EXPECT_STREQ("0,400", at.strand_text.c_str());
-    EXPECT_EQ(2U, at.primary_strands);
-    EXPECT_EQ(9U, at.secondary_strands);
+    EXPECT_EQ(2U, at.windings[0].strands);
+    EXPECT_EQ(9U, at.windings[1].strands);
     ASSERT_TRUE(at.heat_known);
     expect_shown("0.100311", "0,1", at.flux_density);
     EXPECT_STREQ("0,435", at.heating[0].dc_loss.text.c_str());
@@ -523,15 +523,15 @@ TEST(PageView, SwitchingFrequency) {
     EXPECT_STREQ("0,628", at.core_loss.text.c_str());
     EXPECT_STREQ("44", at.temperature_rise.text.c_str());
     EXPECT_EQ(heat_verdict::warm, at.heat);
-    EXPECT_EQ(55U, view.design_point.primary_turns_wound);  // at 50 kHz, as before
+    EXPECT_EQ(55U, view.design_point.windings[0].turns);  // at 50 kHz, as before
     EXPECT_STREQ("58", view.design_point.temperature_rise.text.c_str());
 
     // Symmetric rails: the strands of one half's wire, 0.809215 mm: 5
     // (0.6548 / 0.16); the turns of one half.
     input.arrangement = secondary_arrangement::symmetric;
     view = compute_view(input);
-    EXPECT_EQ(5U, view.frequency.secondary_strands);
-    EXPECT_EQ(9U, view.frequency.secondary_turns_wound);
+    EXPECT_EQ(5U, view.frequency.windings[1].strands);
+    EXPECT_EQ(9U, view.frequency.windings[1].turns);
 }
 
 // U = U_out + n x V_f, worked by hand: a single winding's bridge has two
@@ -635,10 +635,10 @@ TEST(PageView, SecondaryVoltageGuards) {
                                                    {page_field::core_area, "1,25"},
                                                    {page_field::secondary_voltage, "40"}}));
     expect_shown("40", "40", plus_minus.secondary_voltage_typed);
-    EXPECT_STREQ(plain.secondary_turns.number.value.c_str(),
-                 plus_minus.secondary_turns.number.value.c_str());
-    EXPECT_STREQ(plain.secondary_wire_diameter.number.value.c_str(),
-                 plus_minus.secondary_wire_diameter.number.value.c_str());
+    EXPECT_STREQ(plain.calculator[1].turns.number.value.c_str(),
+                 plus_minus.calculator[1].turns.number.value.c_str());
+    EXPECT_STREQ(plain.calculator[1].wire_diameter.number.value.c_str(),
+                 plus_minus.calculator[1].wire_diameter.number.value.c_str());
 }
 
 // Caliper dimensions that all look like centimetres for the shape chosen:
@@ -682,9 +682,9 @@ TEST(PageView, APlanThatCannotBeMade) {
                                                   {page_field::ring_height, "16"}},
                                                  core_shape::ring));
     ASSERT_TRUE(view.answered);
-    expect_shown("inf", "\u221e", view.primary_turns.number);
-    EXPECT_TRUE(view.primary_turns.outside_range);
-    EXPECT_FALSE(view.primary_wire_diameter.outside_range);
+    expect_shown("inf", "\u221e", view.calculator[0].turns.number);
+    EXPECT_TRUE(view.calculator[0].turns.outside_range);
+    EXPECT_FALSE(view.calculator[0].wire_diameter.outside_range);
     EXPECT_FALSE(view.design_point.planned);
     EXPECT_TRUE(view.measured);
     EXPECT_FALSE(view.fill_known);
@@ -759,12 +759,12 @@ TEST(PageView, FurtherSecondaries) {
         EXPECT_STREQ(expected[k].output, view.further[k].output.value.c_str());
         EXPECT_STREQ(expected[k].diameter, view.further[k].wire_diameter.number.value.c_str());
         EXPECT_STREQ(expected[k].wire, view.further[k].wire.metric.c_str());
-        EXPECT_EQ(expected[k].turns, view.design_point.further[k].turns);
-        EXPECT_STREQ(expected[k].voltage, view.design_point.further[k].voltage.text.c_str());
-        EXPECT_STREQ(expected[k].difference, view.design_point.further[k].difference.c_str());
+        EXPECT_EQ(expected[k].turns, view.design_point.windings[2 + k].turns);
+        EXPECT_STREQ(expected[k].voltage, view.design_point.windings[2 + k].voltage.text.c_str());
+        EXPECT_STREQ(expected[k].difference, view.design_point.windings[2 + k].difference.c_str());
     }
-    EXPECT_EQ(43U, view.design_point.primary_turns_wound);
-    EXPECT_EQ(11U, view.design_point.secondary_turns_wound);
+    EXPECT_EQ(43U, view.design_point.windings[0].turns);
+    EXPECT_EQ(11U, view.design_point.windings[1].turns);
     ASSERT_TRUE(view.design_point.build_known);
     EXPECT_EQ(4U, view.design_point.build.steps[8].number);  // the page's number, not the order
 
@@ -776,7 +776,7 @@ TEST(PageView, FurtherSecondaries) {
     EXPECT_EQ(field_problem::more_than_power, wrong.problem(page_field::secondary_current_2));
     EXPECT_EQ(field_problem::more_than_power, wrong.problem(page_field::secondary_current_4));
     EXPECT_EQ(0U, wrong.further_count);
-    EXPECT_EQ(11U, wrong.design_point.secondary_turns_wound);  // +-40 V alone: 43 and 11
+    EXPECT_EQ(11U, wrong.design_point.windings[1].turns);  // +-40 V alone: 43 and 11
 }
 
 TEST(PageView, TheSameInputGivesTheSameView) {

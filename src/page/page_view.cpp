@@ -203,18 +203,21 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
     view.primary_foil = point.primary_foil;
     if (point.plan.planned) {
         view.planned = true;
-        view.primary_turns_wound = point.plan.primary_turns;
-        view.secondary_turns_wound = point.plan.secondary_turns;
         const turns_plan& plan = point.plan;
+        view.winding_count = 2 + plan.further_count;
+        view.windings[0].turns = plan.primary_turns;
+        view.windings[1].turns = plan.secondary_turns;
         show_plan_voltage(plan.voltage_digits, plan.voltage_exponent, plan.difference_tenths,
-                          notation, view.wound_voltage, view.voltage_difference);
+                          notation, view.windings[1].voltage, view.windings[1].difference);
         for (std::size_t k = 0; k < plan.further_count; ++k) {
             const further_turns& turns = plan.further[k];
-            further_point_view& shown = view.further[k];
+            point_winding_view& shown = view.windings[2 + k];
             shown.turns = turns.turns;
             show_plan_voltage(turns.voltage_digits, turns.voltage_exponent, turns.difference_tenths,
                               notation, shown.voltage, shown.difference);
-            shown.strands = point.windings[2 + k].strands;
+        }
+        for (std::size_t i = 0; i < view.winding_count; ++i) {
+            view.windings[i].strands = point.windings[i].strands;
         }
     }
     const double fluxes[] = {point.flux_t, point.min_area_flux_t, point.high_line_flux_t};
@@ -267,13 +270,11 @@ point_view show_frequency_point(const operating_point& point, const std::uint32_
     point_view view = show_point(point, numbers, notation);
     view.frequency = notation.show(frequency_khz);
     view.design_flux = notation.significant(point.design_flux_t);
-    view.primary_turns = notation.result(point.primary_count);
-    view.secondary_turns = notation.result(point.secondary_count);
+    view.counts[0] = notation.result(point.primary_count);
+    view.counts[1] = notation.result(point.secondary_count);
     view.skin_depth = notation.significant(skin_depth_mm(point.frequency_hz));
     view.strand = metric_size_text(point.strand_micrometres);
     view.strand_text = notation.readable(view.strand.c_str());
-    view.primary_strands = point.windings[0].strands;
-    view.secondary_strands = point.windings[1].strands;
     return view;
 }
 
@@ -579,15 +580,16 @@ void show_design(const transformer_design& design, const further_secondary* furt
                  float frequency_khz, const page_notation& notation, page_view& view) {
     view.answered = true;
     const winding_result& result = design.console;
-    view.primary_wire_diameter = notation.result(result.primary_wire_diameter);
-    view.secondary_wire_diameter = notation.result(result.secondary_wire_diameter);
-    view.primary_turns = notation.result(result.primary_turns);
-    view.secondary_turns = notation.result(result.secondary_turns);
+    view.calculator[0].wire_diameter = notation.result(result.primary_wire_diameter);
+    view.calculator[1].wire_diameter = notation.result(result.secondary_wire_diameter);
+    view.calculator[0].turns = notation.result(result.primary_turns);
+    view.calculator[1].turns = notation.result(result.secondary_turns);
     // The console's own secondary: one winding's wire for d2.
-    view.primary_wire = notation.wire(design.windings[0].wire);
-    view.primary_strands = notation.strands(design.windings[0].strands);
-    view.secondary_wire = notation.wire(design.console_secondary.wire);
-    view.secondary_strands = notation.strands(design.console_secondary.strands);
+    const winding_wire* const wires[] = {&design.windings[0], &design.console_secondary};
+    for (std::size_t i = 0; i < 2; ++i) {
+        view.calculator[i].wire = notation.wire(wires[i]->wire);
+        view.calculator[i].strands = notation.strands(wires[i]->strands);
+    }
     const winding_wire& secondary = design.windings[1];
     if (secondary.copies != 1) {
         view.halves = true;
@@ -612,7 +614,7 @@ void show_design(const transformer_design& design, const further_secondary* furt
     view.first_output = notation.show(static_cast<float>(design.first_output_w));
     view.design_point = show_point(design.design_point, numbers, notation);
     if (view.design_point.planned) {
-        view.secondary_turns_total = secondary.copies * view.design_point.secondary_turns_wound;
+        view.secondary_turns_total = secondary.copies * view.design_point.windings[1].turns;
     }
     view.core_mismatch = design.core_mismatch;
     if (design.fill.known) {

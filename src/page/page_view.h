@@ -203,12 +203,14 @@ struct build_view {
     bool interpolated = false;   // an outer diameter interpolated
 };
 
-// A further secondary at an operating point: its whole turns (of a half),
-// the voltage they give and its difference, and its strands at f.
-struct further_point_view {
+// A winding at an operating point (by the design's list: 0 the primary, 1
+// the answers' secondary, then the further ones in the order of
+// page_view::further): its whole turns (of a half), a secondary's voltage
+// from them and its difference, its strands at f.
+struct point_winding_view {
     std::uint32_t turns = 0;
     shown_number voltage;
-    readable_text difference{};
+    readable_text difference{};  // in percent: "+2,6", "−0,5", "0,0"
     std::uint32_t strands = 0;
 };
 
@@ -245,23 +247,16 @@ struct point_view {
     // strand of 2 delta and each winding's count of it.
     shown_number frequency;
     shown_number design_flux;  // B_f in T, three significant digits
-    result_view primary_turns;
-    result_view secondary_turns;
-    shown_number skin_depth;  // mm, three significant digits
-    size_text strand{};       // "0.400"
+    result_view counts[2];     // the primary's and the secondary's at f
+    shown_number skin_depth;   // mm, three significant digits
+    size_text strand{};        // "0.400"
     readable_text strand_text{};
-    std::uint32_t primary_strands = 0;
-    std::uint32_t secondary_strands = 0;
 
-    // The whole turns to wind (the secondary's of one half when
-    // centre-tapped) and the voltage they give.
+    // Planned: each winding's whole turns, a secondary's voltage, and its
+    // strands at f.
     bool planned = false;
-    std::uint32_t primary_turns_wound = 0;
-    std::uint32_t secondary_turns_wound = 0;
-    shown_number wound_voltage;
-    readable_text voltage_difference{};  // in percent: "+2,6", "−0,5", "0,0"
-    // The further secondaries', in the order of page_view::further.
-    further_point_view further[most_further_windings];
+    std::size_t winding_count = 0;
+    point_winding_view windings[most_windings];
 
     // The flux density of the whole turns on the core known (else on the
     // typed area): at Ae, at Amin (a ring: its inner edge) and there at
@@ -429,21 +424,24 @@ struct advice_view {
     advised_core_view largest;
 };
 
+// One of the calculator's two windings, as the console gives it: its wire's
+// diameter and turns, and the standard wire and strands for that diameter.
+struct calculator_winding_view {
+    result_view wire_diameter;
+    result_view turns;
+    wire_view wire;
+    strands_view strands;
+};
+
 struct page_view {
     field_problem problems[page_field_count]{};  // none where not used
     // The answers are always used; a dimension only for the chosen shape.
     bool used[page_field_count]{};
 
-    // All three answers usable: the results and what follows from them.
+    // All three answers usable: the results and what follows from them;
+    // the calculator's own two windings, 0 the primary, 1 the secondary.
     bool answered = false;
-    result_view primary_wire_diameter;
-    result_view secondary_wire_diameter;
-    result_view primary_turns;
-    result_view secondary_turns;
-    wire_view primary_wire;
-    wire_view secondary_wire;
-    strands_view primary_strands;
-    strands_view secondary_strands;
+    calculator_winding_view calculator[2];
 
     // A centre-tapped secondary (answered, and its arrangement not single):
     // the wire of each half, and once planned, the turns of both halves.

@@ -255,22 +255,25 @@ void write_results(json_writer& json, const page_view& view) {
         }
         return;
     }
+    // The calculator's two windings under the page's ids, the primary's
+    // first in each part.
+    const calculator_winding_view* const windings = view.calculator;
     json.key("results");
     json.begin_object();
-    write_result(json, "primary_wire_diameter", view.primary_wire_diameter);
-    write_result(json, "secondary_wire_diameter", view.secondary_wire_diameter);
-    write_result(json, "primary_turns", view.primary_turns);
-    write_result(json, "secondary_turns", view.secondary_turns);
+    write_result(json, "primary_wire_diameter", windings[0].wire_diameter);
+    write_result(json, "secondary_wire_diameter", windings[1].wire_diameter);
+    write_result(json, "primary_turns", windings[0].turns);
+    write_result(json, "secondary_turns", windings[1].turns);
     json.end_object();
     json.key("wires");
     json.begin_object();
-    write_wire(json, "primary_wire_standard", view.primary_wire);
-    write_wire(json, "secondary_wire_standard", view.secondary_wire);
+    write_wire(json, "primary_wire_standard", windings[0].wire);
+    write_wire(json, "secondary_wire_standard", windings[1].wire);
     json.end_object();
     json.key("strands");
     json.begin_object();
-    write_strands(json, "primary_wire_strands", view.primary_strands);
-    write_strands(json, "secondary_wire_strands", view.secondary_strands);
+    write_strands(json, "primary_wire_strands", windings[0].strands);
+    write_strands(json, "secondary_wire_strands", windings[1].strands);
     json.end_object();
     write_halves(json, view);
     write_further(json, view);
@@ -519,17 +522,17 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
     } else {
         json.begin_object();
         json.key("primary_turns_wound");
-        json.value(point.primary_turns_wound);
+        json.value(point.windings[0].turns);
         json.key("secondary_turns_wound");
-        json.value(point.secondary_turns_wound);
+        json.value(point.windings[1].turns);
         json.key("primary_foil");
         json.value(point.primary_foil);
-        json.member("wound_voltage", point.wound_voltage);
-        json.member("difference", point.voltage_difference.c_str());
+        json.member("wound_voltage", point.windings[1].voltage);
+        json.member("difference", point.windings[1].difference.c_str());
         json.key("further");
         json.begin_array();
         for (std::size_t k = 0; k < view.further_count; ++k) {
-            const further_point_view& further = point.further[k];
+            const point_winding_view& further = point.windings[2 + k];
             json.begin_object();
             json.key("number");
             json.value(view.further[k].number);
@@ -617,17 +620,17 @@ void write_frequency(json_writer& json, const page_view& view) {
     json.begin_object();
     json.member("switching_frequency", frequency.frequency);
     json.member("frequency_flux_density", frequency.design_flux);
-    write_result(json, "primary_turns", frequency.primary_turns);
-    write_result(json, "secondary_turns", frequency.secondary_turns);
+    write_result(json, "primary_turns", frequency.counts[0]);
+    write_result(json, "secondary_turns", frequency.counts[1]);
     json.member("skin_depth", frequency.skin_depth);
     json.key("frequency_strand");
     json.begin_object();
     json.member("value", frequency.strand.c_str());
     json.member("text", frequency.strand_text.c_str());
     json.key("primary_count");
-    json.value(frequency.primary_strands);
+    json.value(frequency.windings[0].strands);
     json.key("secondary_count");
-    json.value(frequency.secondary_strands);
+    json.value(frequency.windings[1].strands);
     json.end_object();
     write_point(json, view, frequency);
     json.end_object();
