@@ -14,7 +14,11 @@
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
 //
-// Usage: node page_test.mjs page.html screenshot.png [chromium]
+// Usage: node page_test.mjs page.html screenshot.png [chromium [story]]
+// The checks are told as stories, each from a page of its own; a story's
+// name runs that one alone (typing, links, core-aid, standard-cores, hints,
+// window, heating, voltage-aid, halves, frequency, guards, bench, further,
+// advice, converter, print).
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -24,9 +28,9 @@ import { pathToFileURL } from "node:url";
 import jsQR from "jsqr";
 import { checks, launchChromium } from "./harness.mjs";
 
-const [pagePath, screenshotPath, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+const [pagePath, screenshotPath, chromium = "/usr/bin/chromium", onlyStory] = process.argv.slice(2);
 if (!pagePath || !screenshotPath) {
-  console.error("usage: node page_test.mjs page.html screenshot.png [chromium]");
+  console.error("usage: node page_test.mjs page.html screenshot.png [chromium [story]]");
   process.exit(2);
 }
 const pageUrl = pathToFileURL(resolve(pagePath)).href;
@@ -59,6 +63,136 @@ try {
   await page.goto(pageUrl, { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]", { timeout: 10000 });
   checkEqual("pl", await page.$eval("html", (html) => html.lang), "the page starts in Polish");
+  // Each story starts from the page as first opened, in Polish; with a
+  // story named, only that one runs.
+  const stories = [];
+  async function story(name, tell) {
+    stories.push(name);
+    if (onlyStory && onlyStory !== name) {
+      return;
+    }
+    if (stories.length > 1) {
+      await page.goto("about:blank");
+      await page.setViewport({ width: 800, height: 900 });
+      await page.goto(pageUrl, { waitUntil: "load" });
+      await page.waitForSelector("html[data-calculator=ready]");
+    }
+    await tell();
+  }
+
+  // What the stories share: typing and settling, the states they read,
+  // opening a link, axe.
+  // Key by key; then what is off the screen is brought up to date, just
+  // after the frame.
+  async function settled() {
+    await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
+  }
+  async function typeInto(id, text) {
+    await page.click(`#${id}`, { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    if (text !== "") {
+      await page.type(`#${id}`, text);
+    }
+    await settled();
+  }
+  async function resultState() {
+    return page.evaluate((ids) => ids.map((id) => {
+      const element = document.getElementById(id);
+      return { value: element.getAttribute("data-value"), text: element.textContent };
+    }), results);
+  }
+  const worked = [
+    ["0.378475", `0,378475${nbsp}mm`],
+    ["1.382", `1,382${nbsp}mm`],
+    ["5.3", `5,3${nbsp}zw.`],
+    ["0.3975", `0,3975${nbsp}zw.`],
+  ];
+  async function checkWorkedExample(what, shown = worked.map((w) => w[1])) {
+    const state = await resultState();
+    results.forEach((id, i) => {
+      checkEqual(worked[i][0], state[i].value, `${what}: ${id} data-value`);
+      if (shown) {
+        checkEqual(shown[i], state[i].text, `${what}: ${id} text`);
+      }
+    });
+  }
+  async function planState() {
+    return page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "wound_voltage",
+                                "primary_wire_strands", "secondary_wire_strands"].map((id) => {
+      const element = document.getElementById(id);
+      return [element.hidden ? null : element.textContent, { ...element.dataset }];
+    }));
+  }
+  const workedPlan = (language) => JSON.stringify([
+    [language === "pl" ? `w${nbsp}pełnych zwojach: 13${nbsp}zw.` : "whole turns: 13", { value: "13" }],
+    [language === "pl" ? `w${nbsp}pełnych zwojach: 1${nbsp}zw.` : "whole turns: 1", { value: "1" }],
+    [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
+     { value: "12.3077" }],
+    [null, {}],
+    [language === "pl"
+      ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
+      : `or 7 × 0.560${nbsp}mm in parallel (6 × AWG${nbsp}23): at about 50${nbsp}kHz the current flows near the wire's surface`,
+     { count: "7", value: "0.560", awgCount: "6", awg: "23" }],
+  ]);
+  // Accessibility, as axe-core sees it, in every scheme and language, with
+  // the results shown and with messages at the fields.
+  async function axeViolations() {
+    if (!(await page.evaluate(() => typeof window.axe === "object"))) {
+      await page.evaluate(axeSource);  // through DevTools: the page's policy allows no script
+    }
+    return page.evaluate(async () => {
+      // Parts off the screen are not laid out (content-visibility), so their
+      // controls have no size to measure: laid out for the check.
+      const skipped = [...document.querySelectorAll("*")]
+        .filter((element) => getComputedStyle(element).contentVisibility === "auto");
+      skipped.forEach((element) => { element.style.contentVisibility = "visible"; });
+      const report = await window.axe.run(document, {
+        runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa",
+                                          "best-practice"] },
+      });
+      skipped.forEach((element) => { element.style.contentVisibility = ""; });
+      return report.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+    });
+  }
+  async function coreState() {
+    return page.evaluate(() => ({
+      area: document.getElementById("core_area_from_size").dataset.value,
+      window: document.getElementById("window_area").dataset.value,
+      fill: [document.getElementById("window_fill").dataset.value, document.getElementById("window_fill").dataset.fits],
+      fillText: document.getElementById("window_fill").textContent,
+      coreField: document.getElementById("core_area").value,
+      open: document.getElementById("core_help").open,
+    }));
+  }
+  // The address once the page has written it (just after each keystroke).
+  async function linkNow() {
+    await settled();
+    return page.evaluate(() => location.hash);
+  }
+  async function openLink(fragment) {
+    await page.goto("about:blank");
+    await page.goto(pageUrl + fragment, { waitUntil: "load" });
+    await page.waitForSelector("html[data-calculator=ready]");
+  }
+  const eCore = (width, height) => "#power=100&core_area=1%2C8&secondary_voltage=12&core_shape=e&leg_width=12" +
+                                   `&core_depth=15&window_width=${width}&window_height=${height}`;
+  const etd34 = "#power=200&core_area=0%2C971&secondary_voltage=35&core_shape=standard&standard_core=ETD34";
+  async function benchState() {
+    return page.evaluate(() => {
+      const build = document.getElementById("winding_build");
+      return {
+        steps: [...document.querySelectorAll("#winding_steps li")].map((li) => ({ ...li.dataset, text: li.textContent })),
+        build: { ...build.dataset, text: build.textContent },
+        heading: document.getElementById("bench_heading").textContent,
+        warningShown: !document.getElementById("insulation_warning").hidden,
+      };
+    });
+  }
+  const stepFigures = (bench) => bench.steps.map((s) => (s.kind === "tape" ? `tape ${s.layers}×${s.thicknessMm}`
+    : `${s.winding} ${s.turns} ${s.strands}×${s.wireMm}/${s.outerMm} ${s.turnsPerLayer}/${s.layers} ` +
+      `m${s.marginMm} F${Number(s.acFactor).toFixed(3)}`)).join("; ");
+
+  await story("typing", async () => {
   // Polish typesetting, in every text the page has: no line may end in a
   // one-letter word, part a number from its unit or "np." from its example.
   const untied = await page.evaluate(() => {
@@ -94,46 +228,12 @@ try {
               "insulation", "winding_order", "wire_grade", "copy_link", "print_page"].join(" "),
              tabOrder.join(" "), "tab order");
 
-  // Key by key; then what is off the screen is brought up to date, just
-  // after the frame.
-  async function settled() {
-    await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
-  }
-  async function typeInto(id, text) {
-    await page.click(`#${id}`, { clickCount: 3 });
-    await page.keyboard.press("Backspace");
-    if (text !== "") {
-      await page.type(`#${id}`, text);
-    }
-    await settled();
-  }
-  async function resultState() {
-    return page.evaluate((ids) => ids.map((id) => {
-      const element = document.getElementById(id);
-      return { value: element.getAttribute("data-value"), text: element.textContent };
-    }), results);
-  }
 
   // The worked example, key by key: the console's texts and the Polish ones.
   const historyBefore = await page.evaluate(() => history.length);
   await typeInto("power", "100");
   await typeInto("core_area", "10");
   await typeInto("secondary_voltage", "12");
-  const worked = [
-    ["0.378475", `0,378475${nbsp}mm`],
-    ["1.382", `1,382${nbsp}mm`],
-    ["5.3", `5,3${nbsp}zw.`],
-    ["0.3975", `0,3975${nbsp}zw.`],
-  ];
-  async function checkWorkedExample(what, shown = worked.map((w) => w[1])) {
-    const state = await resultState();
-    results.forEach((id, i) => {
-      checkEqual(worked[i][0], state[i].value, `${what}: ${id} data-value`);
-      if (shown) {
-        checkEqual(shown[i], state[i].text, `${what}: ${id} text`);
-      }
-    });
-  }
   await checkWorkedExample("worked example");
   async function wireState() {
     return page.evaluate(() => ["primary_wire_standard", "secondary_wire_standard"].map((id) => {
@@ -146,24 +246,6 @@ try {
     { value: "0.400", awg: "26", text: `drut nawojowy 0,400${nbsp}mm (AWG${nbsp}26)` },
     { value: "1.400", awg: "15", text: `drut nawojowy 1,400${nbsp}mm (AWG${nbsp}15)` },
   ]), JSON.stringify(await wireState()), "worked example: the standard wires");
-  async function planState() {
-    return page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "wound_voltage",
-                                "primary_wire_strands", "secondary_wire_strands"].map((id) => {
-      const element = document.getElementById(id);
-      return [element.hidden ? null : element.textContent, { ...element.dataset }];
-    }));
-  }
-  const workedPlan = (language) => JSON.stringify([
-    [language === "pl" ? `w${nbsp}pełnych zwojach: 13${nbsp}zw.` : "whole turns: 13", { value: "13" }],
-    [language === "pl" ? `w${nbsp}pełnych zwojach: 1${nbsp}zw.` : "whole turns: 1", { value: "1" }],
-    [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
-     { value: "12.3077" }],
-    [null, {}],
-    [language === "pl"
-      ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
-      : `or 7 × 0.560${nbsp}mm in parallel (6 × AWG${nbsp}23): at about 50${nbsp}kHz the current flows near the wire's surface`,
-     { count: "7", value: "0.560", awgCount: "6", awg: "23" }],
-  ]);
   checkEqual(workedPlan("pl"), JSON.stringify(await planState()),
              "worked example: whole turns, their voltage and the secondary's strands");
   // The plan to wind leads: each winding's whole turns and wire (above
@@ -299,26 +381,6 @@ try {
   const light = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
   check(dark !== light, `a dark scheme (${dark} against ${light})`);
 
-  // Accessibility, as axe-core sees it, in every scheme and language, with
-  // the results shown and with messages at the fields.
-  async function axeViolations() {
-    if (!(await page.evaluate(() => typeof window.axe === "object"))) {
-      await page.evaluate(axeSource);  // through DevTools: the page's policy allows no script
-    }
-    return page.evaluate(async () => {
-      // Parts off the screen are not laid out (content-visibility), so their
-      // controls have no size to measure: laid out for the check.
-      const skipped = [...document.querySelectorAll("*")]
-        .filter((element) => getComputedStyle(element).contentVisibility === "auto");
-      skipped.forEach((element) => { element.style.contentVisibility = "visible"; });
-      const report = await window.axe.run(document, {
-        runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa",
-                                          "best-practice"] },
-      });
-      skipped.forEach((element) => { element.style.contentVisibility = ""; });
-      return report.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
-    });
-  }
   for (const scheme of ["light", "dark"]) {
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     for (const language of ["pl", "en"]) {
@@ -343,6 +405,9 @@ try {
 
   await page.screenshot({ path: screenshotPath, fullPage: true });
 
+  });
+
+  await story("links", async () => {
   // Links: opened in Polish and in English they fill the fields and give the
   // results; bad answers get their messages, and the link's text is a
   // field's value, never markup.
@@ -372,29 +437,12 @@ try {
              JSON.stringify(linked), "a link with bad answers: in the fields, with messages");
   checkEqual(0, await page.$$eval("img", (images) => images.length), "a link's text never becomes HTML");
 
+  });
+
+  await story("core-aid", async () => {
   // The core's measuring aid, from links: a ring core's cross-section into
   // the core field, the window and the share with its verdict; an E core
   // whose window is too small; bad dimensions with their messages.
-  async function coreState() {
-    return page.evaluate(() => ({
-      area: document.getElementById("core_area_from_size").dataset.value,
-      window: document.getElementById("window_area").dataset.value,
-      fill: [document.getElementById("window_fill").dataset.value, document.getElementById("window_fill").dataset.fits],
-      fillText: document.getElementById("window_fill").textContent,
-      coreField: document.getElementById("core_area").value,
-      open: document.getElementById("core_help").open,
-    }));
-  }
-  // The address once the page has written it (just after each keystroke).
-  async function linkNow() {
-    await settled();
-    return page.evaluate(() => location.hash);
-  }
-  async function openLink(fragment) {
-    await page.goto("about:blank");
-    await page.goto(pageUrl + fragment, { waitUntil: "load" });
-    await page.waitForSelector("html[data-calculator=ready]");
-  }
   // A link's language is one of the page's own: the names every object has
   // leave the page in Polish, with its results and no error.
   for (const lang of ["constructor", "__proto__", "toString", "valueOf", "hasOwnProperty"]) {
@@ -466,6 +514,9 @@ try {
     checkEqual("", (await axeViolations()).join("; "), `axe, the aid open, ${what}`);
   }
 
+  });
+
+  await story("standard-cores", async () => {
   // Standard cores: by full and short name, in a link and from the list.
   const figures = () => page.evaluate(() => Object.fromEntries(
     ["core_area_from_size", "core_min_area", "core_path_length", "core_volume", "window_area", "bobbin_area",
@@ -482,7 +533,7 @@ try {
              "ETD 34: Ae, the bobbin's winding area, the mean turn, the window");
   check(named.core_min_area && named.core_path_length && named.core_volume, `ETD 34: Amin, le, Ve (${JSON.stringify(named)})`);
   await page.click("#use_core_area");
-  core = await coreState();
+  const core = await coreState();
   checkEqual("0,972585", core.coreField, "Use this cross-section: Ae into the core field");
   check(core.fill[0] != null && core.fillText.includes("karkasu"), `the share is of the bobbin (${core.fillText})`);
   checkEqual("#power=200&core_area=0%2C972585&secondary_voltage=35&core_shape=standard&standard_core=ETD+34%2F17%2F11",
@@ -529,6 +580,9 @@ try {
   await page.focus("#standard_core");
   checkEqual("", (await axeViolations()).join("; "), "axe, a standard core chosen");
 
+  });
+
+  await story("hints", async () => {
   // What a builder sees under each answer: the label with its unit, then a
   // hint, read with the field.
   for (const [lang, labels, hintWords] of [
@@ -550,11 +604,12 @@ try {
     });
   }
 
+  });
+
+  await story("window", async () => {
   // The window's three verdicts, from links: up to 30 %, up to 40 %, above;
   // the last two look like warnings. An E core of 1,8 cm² typed and
   // measured: 40 and 3 turns, 40 x 0.1257 + 3 x 1.5394 = 9.645 mm² of copper.
-  const eCore = (width, height) => "#power=100&core_area=1%2C8&secondary_voltage=12&core_shape=e&leg_width=12" +
-                                   `&core_depth=15&window_width=${width}&window_height=${height}`;
   for (const [width, height, share, fits, bar] of [["5%2C5", "15", "11.7", "yes", false],
                                                    ["6", "5", "32.1", "tight", true],
                                                    ["2", "3", "160.7", "no", true]]) {
@@ -571,6 +626,9 @@ try {
   check((await page.$eval("#window_fill", (e) => e.textContent)).includes("(10\u00a0cm²)"),
         "a typed core other than the measured one: the share says so");
 
+  });
+
+  await story("heating", async () => {
   // Will it run cool: ETD 34 at 200 W as heating_test.cpp works it, with
   // the bobbin's mean turn; a caliper-measured E core; an EFD 20 far beyond
   // its power, by the maker's 45 K/W, looking like a warning; no core at all.
@@ -686,6 +744,9 @@ try {
   await openLink(eCore("5%2C5", "15"));
   check(await page.$eval("#hole_diameter_field", (e) => e.hidden), "no hole's field for an E core");
 
+  });
+
+  await story("voltage-aid", async () => {
   // The secondary voltage from a DC output: the diodes, and the diodes in
   // the current's path from the secondary's arrangement; then "use".
   await openLink("#power=100&core_area=10&dc_output_voltage=12&rectifier=silicon");
@@ -733,6 +794,9 @@ try {
                                                        document.getElementById("rectifier").value])),
              "an earlier link's bridge of silicon diodes");
 
+  });
+
+  await story("halves", async () => {
   // A centre-tapped secondary for ETD 34 at 200 W, as page_view_test.cpp
   // works it: each half's wire and turns, both halves in the window's share
   // and the copper loss; the four results stay.
@@ -746,7 +810,6 @@ try {
           return [id, { ...e.dataset, hidden: e.hidden, text: e.textContent }];
         })));
   }
-  const etd34 = "#power=200&core_area=0%2C971&secondary_voltage=35&core_shape=standard&standard_core=ETD34";
   const halves = {};
   for (const arrangement of ["single", "centre_tap", "symmetric"]) {
     await openLink(`${etd34}&secondary_arrangement=${arrangement}`);
@@ -800,6 +863,9 @@ try {
         "a single winding again: no halves, and the link goes without it");
   await page.click("#language");
 
+  });
+
+  await story("frequency", async () => {
   // The switching frequency: ETD 34 at 200 W and 100 kHz as
   // page_view_test.cpp works it; the results stay those for 50 kHz.
   async function frequencyState() {
@@ -856,6 +922,9 @@ try {
   at = await frequencyState();
   check(!at.frequency_needs_core.hidden && at.frequency_temperature_rise.hidden, "no core: what the losses at f need");
 
+  });
+
+  await story("guards", async () => {
   // A datasheet's Ae typed as cm²: a warning, read with the field, and a
   // button that converts it.
   await typeInto("core_area", "97,1");
@@ -950,24 +1019,13 @@ try {
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   await page.setViewport({ width: 800, height: 900 });
 
+  });
+
+  await story("bench", async () => {
   // The bench card: the windings step by step on the bobbin, each step's
   // figures in its data attributes. The layers and Dowell's factors were
   // worked outside the code (Python, mpmath): ETD 39's bobbin 25.7 mm broad
   // and 6.75 mm deep, 2.5 mm margins, 0.560 mm wire of grade 2 at 0.630 mm.
-  async function benchState() {
-    return page.evaluate(() => {
-      const build = document.getElementById("winding_build");
-      return {
-        steps: [...document.querySelectorAll("#winding_steps li")].map((li) => ({ ...li.dataset, text: li.textContent })),
-        build: { ...build.dataset, text: build.textContent },
-        heading: document.getElementById("bench_heading").textContent,
-        warningShown: !document.getElementById("insulation_warning").hidden,
-      };
-    });
-  }
-  const stepFigures = (bench) => bench.steps.map((s) => (s.kind === "tape" ? `tape ${s.layers}×${s.thicknessMm}`
-    : `${s.winding} ${s.turns} ${s.strands}×${s.wireMm}/${s.outerMm} ${s.turnsPerLayer}/${s.layers} ` +
-      `m${s.marginMm} F${Number(s.acFactor).toFixed(3)}`)).join("; ");
   await openLink("#power=300&core_area=1%2C25&secondary_voltage=40&secondary_arrangement=symmetric" +
                  "&core_shape=standard&standard_core=ETD39");
   let bench = await benchState();
@@ -1014,6 +1072,9 @@ try {
   check(bench.warningShown, "no insulation: a warning");
   checkEqual("", (await axeViolations()).join("; "), "axe, the bench card in English with its warning");
 
+  });
+
+  await story("further", async () => {
   // Further windings on one primary: 300 W at ±40 V on ETD 39 with ±15 V
   // at 1 A a rail and 15 V at 0.5 A, added by keyboard and mouse. The
   // turns from turns_plan_test.cpp's table (worked with exact fractions):
@@ -1045,7 +1106,7 @@ try {
              JSON.stringify(await page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "first_output"]
                .map((id) => document.getElementById(id).dataset.value))),
              "one primary for all, and what the first winding delivers");
-  bench = await benchState();
+  const bench = await benchState();
   checkEqual("0 1 2 0 3", bench.steps.filter((s) => s.kind === "winding").map((s) => s.number).join(" "),
              "the steps: a half, the first and second secondaries, the other half, the auxiliary");
   check(bench.steps[8].text.includes("na wierzchu") && bench.steps[4].text.includes("Uzwojenie 2, obie połówki naraz"),
@@ -1133,6 +1194,9 @@ try {
     checkEqual(seen.primary, seen.plan[0].turns, `${link}: the plan's primary turns`);
     check(split === 1 || seen.plan[0].layers.includes("+"), `${link}: a split primary's layers, half by half`);
   }
+  });
+
+  await story("advice", async () => {
   // "Which core?": worked out only while open; the smallest cores that
   // suit, by Ve; a family; "use this core" chooses it and types its Ae, and
   // the page then shows the list's figures; the link; none for 100 kW.
@@ -1219,6 +1283,9 @@ try {
   check(advice.cores.length === 0 && advice.status.startsWith("Enter the converter's power"),
         `no power: what to type (${advice.status})`);
 
+  });
+
+  await story("converter", async () => {
   // Your converter: a link chooses it; the console's four results stay the
   // calculator's, the turns to wind are the converter's, and #rails says
   // what each output will be.
@@ -1299,6 +1366,9 @@ try {
   await typeInto("bus_capacitance", "2");
   check(await page.$eval("#bus_capacitance_field", (e) => e.classList.contains("invalid")) &&
         await page.$eval("#rails_results", (e) => e.hidden), "2 µF for 200 W: too small, no rails");
+  });
+
+  await story("print", async () => {
   // On paper the push-pull is named and its sheet stays one page.
   await openLink("#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40" +
                  "&secondary_arrangement=symmetric&core_shape=standard&standard_core=ETD39");
@@ -1454,6 +1524,11 @@ try {
     console.warn(`pdftoppm (Debian: poppler-utils) did not run: the printout's pixels are not checked (${error.message})`);
   }
 
+  });
+
+  if (onlyStory && !stories.includes(onlyStory)) {
+    check(false, `no story "${onlyStory}" (${stories.join(", ")})`);
+  }
   checkEqual("", requests.join(" "), "requests besides the page itself");
 
   // The site's index.html opened from disk cannot fetch its module: it says
