@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!plan.planned) {
         return 0;
     }
-    const double primary = plan.primary_turns;
-    const double secondary = plan.secondary_turns;
+    const double primary = plan.windings[0].turns;
+    const double secondary = plan.windings[1].turns;
     const double u = voltage;
     if (primary < 1 || secondary < 1 || primary > 1e6 || secondary > 1e6) {
         fail("a count outside 1 to 1 000 000", core_area, voltage);
@@ -79,12 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const double exact = 160 * secondary / primary;
-    const double shown = plan.voltage_digits * std::pow(10.0, plan.voltage_exponent);
-    if (plan.voltage_digits >= 1000000 || std::fabs(shown - exact) > 5.000001e-6 * exact) {
+    const double shown =
+        plan.windings[1].voltage_digits * std::pow(10.0, plan.windings[1].voltage_exponent);
+    if (plan.windings[1].voltage_digits >= 1000000 ||
+        std::fabs(shown - exact) > 5.000001e-6 * exact) {
         fail("the voltage is not 160 x secondary / primary to six digits", core_area, voltage);
     }
     const double difference = (exact / u - 1) * 1000;
-    if (std::fabs(plan.difference_tenths - difference) > 0.5 + 1e-6) {
+    if (std::fabs(plan.windings[1].difference_tenths - difference) > 0.5 + 1e-6) {
         fail("the difference is not the voltage's to a tenth of a percent", core_area, voltage);
     }
 
@@ -97,14 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!together.planned) {
         return 0;
     }
-    const double n1 = together.primary_turns;
+    const double n1 = together.windings[0].turns;
     const double most = std::floor(1.25 * static_cast<double>(result.primary_turns));
     if (n1 < primary_up || (n1 > primary_up && n1 > most)) {
         fail("a common primary outside its count to 1.25 times it", core_area, voltage);
     }
     const double volts[] = {u, second};
-    const double turns[] = {static_cast<double>(together.secondary_turns),
-                            static_cast<double>(together.further[0].turns)};
+    const double turns[] = {static_cast<double>(together.windings[1].turns),
+                            static_cast<double>(together.windings[2].turns)};
     for (std::size_t k = 0; k < 2; ++k) {
         if (turns[k] < 1 || 160 * turns[k] / n1 < 0.99 * volts[k] * (1 - 1e-12)) {
             fail("a secondary more than 1 % below its voltage", core_area, voltage);

@@ -71,9 +71,9 @@ TEST(Converter, FullBridgeTwiceTheTurns) {
         const transformer_design full = design_transformer(c.input);
         EXPECT_EQ(2.0F * half.design_point.primary_count, full.design_point.primary_count);
         EXPECT_EQ(half.design_point.secondary_count, full.design_point.secondary_count);
-        EXPECT_EQ(c.half_bridge_primary, half.design_point.plan.primary_turns);
-        EXPECT_EQ(c.full_bridge_primary, full.design_point.plan.primary_turns);
-        EXPECT_EQ(c.secondary, full.design_point.plan.secondary_turns);
+        EXPECT_EQ(c.half_bridge_primary, half.design_point.plan.windings[0].turns);
+        EXPECT_EQ(c.full_bridge_primary, full.design_point.plan.windings[0].turns);
+        EXPECT_EQ(c.secondary, full.design_point.plan.windings[1].turns);
         // The console's results are the calculator's, whatever the converter.
         EXPECT_EQ(half.console.primary_turns, full.console.primary_turns);
         // Half the current: d1 / sqrt 2.
@@ -97,11 +97,11 @@ TEST(Converter, PushPullFromTwelveVolts) {
     const operating_point& point = design.design_point;
     EXPECT_NEAR(2.45655, point.primary_count, 1e-5);
     ASSERT_TRUE(point.plan.planned);
-    EXPECT_EQ(3U, point.plan.primary_turns);
-    EXPECT_EQ(13U, point.plan.secondary_turns);
-    EXPECT_EQ(401700U, point.plan.voltage_digits);
-    EXPECT_EQ(-4, point.plan.voltage_exponent);
-    EXPECT_EQ(4, point.plan.difference_tenths);
+    EXPECT_EQ(3U, point.plan.windings[0].turns);
+    EXPECT_EQ(13U, point.plan.windings[1].turns);
+    EXPECT_EQ(401700U, point.plan.windings[1].voltage_digits);
+    EXPECT_EQ(-4, point.plan.windings[1].voltage_exponent);
+    EXPECT_EQ(4, point.plan.windings[1].difference_tenths);
     EXPECT_EQ(2U, design.windings[0].copies);
     EXPECT_NEAR(24.1216, design.windings[0].current_a, 1e-4);
     EXPECT_NEAR(2.2306, design.windings[0].diameter_mm, 1e-4);
@@ -149,11 +149,11 @@ TEST(TurnsPlan, OnAPrimaryVoltageOtherThan160) {
         const turns_plan plan =
             plan_turns(c.primary_count, c.secondary_count, c.volts, c.primary_volts);
         ASSERT_TRUE(plan.planned);
-        EXPECT_EQ(c.primary, plan.primary_turns);
-        EXPECT_EQ(c.secondary, plan.secondary_turns);
-        EXPECT_EQ(c.digits, plan.voltage_digits);
-        EXPECT_EQ(c.exponent, plan.voltage_exponent);
-        EXPECT_EQ(c.tenths, plan.difference_tenths);
+        EXPECT_EQ(c.primary, plan.windings[0].turns);
+        EXPECT_EQ(c.secondary, plan.windings[1].turns);
+        EXPECT_EQ(c.digits, plan.windings[1].voltage_digits);
+        EXPECT_EQ(c.exponent, plan.windings[1].voltage_exponent);
+        EXPECT_EQ(c.tenths, plan.windings[1].difference_tenths);
     }
     // Below 1 V the primary's voltage is refused.
     EXPECT_FALSE(plan_turns(2.0F, 1.0F, 12, 0.5F).planned);
@@ -169,8 +169,8 @@ TEST(Rails, HalfBridgeFollowsTheMains) {
     design_input input = supply(200, 0.971F, 35, converter_kind::half_bridge);
     input.arrangement = secondary_arrangement::symmetric;
     transformer_design design = design_transformer(input);
-    ASSERT_EQ(12U, design.design_point.plan.secondary_turns);
-    ASSERT_EQ(55U, design.design_point.plan.primary_turns);
+    ASSERT_EQ(12U, design.design_point.plan.windings[1].turns);
+    ASSERT_EQ(55U, design.design_point.plan.windings[0].turns);
     EXPECT_FALSE(design.rails_copper_known);
     const rails_estimate& rails = design.rails;
     ASSERT_EQ(rails_problem::none, rails.problem);
@@ -231,7 +231,7 @@ TEST(Rails, CopperDropAtFullLoad) {
         heat.windings[0].copper_loss_w / 200.0 + heat.windings[1].copper_loss_w / 200.0;
     EXPECT_GT(share, 0.005);
     const rails_estimate& rails = design.rails;
-    const double ratio = 12.0 / design.design_point.plan.primary_turns;
+    const double ratio = 12.0 / design.design_point.plan.windings[0].turns;
     // A single winding's bridge: two diodes of 0.6 V.
     EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2, rails.outputs[0].full_load,
                 1e-9);

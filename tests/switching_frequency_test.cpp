@@ -36,8 +36,8 @@ TEST(SwitchingFrequency, FluxDensityAndTurns) {
         EXPECT_STREQ(c.primary, format_number(counts.primary_turns, 3).c_str());
         EXPECT_STREQ(c.secondary, format_number(counts.secondary_turns, 3).c_str());
         const turns_plan plan = plan_turns(counts.primary_turns, counts.secondary_turns, 35.0F);
-        EXPECT_EQ(c.primary_wound, plan.primary_turns);
-        EXPECT_EQ(c.secondary_wound, plan.secondary_turns);
+        EXPECT_EQ(c.primary_wound, plan.windings[0].turns);
+        EXPECT_EQ(c.secondary_wound, plan.windings[1].turns);
     }
     // Never above 0.15 T; at the range's top 0.15 * sqrt(0.1).
     EXPECT_EQ(0.15, frequency_flux_density(10000.0));

@@ -52,7 +52,7 @@ TEST(TransformerDesign, FluxDensityOnTheCoreKnown) {
         const transformer_design design = design_transformer(c.input);
         const operating_point& point = design.design_point;
         ASSERT_TRUE(point.flux_known);
-        EXPECT_EQ(c.primary_turns, point.plan.primary_turns);
+        EXPECT_EQ(c.primary_turns, point.plan.windings[0].turns);
         EXPECT_NEAR(c.flux, point.flux_t, 1e-6);
         EXPECT_NEAR(c.min_area, point.min_area_flux_t, 1e-6);
         EXPECT_NEAR(c.high_line, point.high_line_flux_t, 1e-6);
@@ -86,7 +86,7 @@ TEST(TransformerDesign, FluxVerdictLimits) {
         input.answers = {100, 2.0F, c.volts};
         input.core = typed_core(1.0F);
         const transformer_design design = design_transformer(input);
-        ASSERT_EQ(c.primary_turns, design.design_point.plan.primary_turns);
+        ASSERT_EQ(c.primary_turns, design.design_point.plan.windings[0].turns);
         EXPECT_EQ(c.verdict, design.design_point.flux);
     }
 }
@@ -160,11 +160,11 @@ TEST(TransformerDesign, OperatingPointAtTheBuildersFrequency) {
     const transformer_design design = design_transformer(input);
     ASSERT_TRUE(design.at_frequency);
     const operating_point& at = design.frequency_point;
-    EXPECT_EQ(41U, at.plan.primary_turns);
+    EXPECT_EQ(41U, at.plan.windings[0].turns);
     EXPECT_EQ(400, at.strand_micrometres);
     EXPECT_NEAR(0.100311, at.flux_t, 1e-6);
     EXPECT_EQ(flux_verdict::ok, at.flux);
-    EXPECT_EQ(55U, design.design_point.plan.primary_turns);
+    EXPECT_EQ(55U, design.design_point.plan.windings[0].turns);
     EXPECT_FALSE(design_transformer(on_standard_core(200, 0.971F, 35, "ETD34")).at_frequency);
 }
 
@@ -198,8 +198,8 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
         EXPECT_NEAR(0.3568248, design.windings[3].diameter_mm, 1e-6);
         const operating_point& point = frequency > 0 ? design.frequency_point : design.design_point;
         ASSERT_TRUE(point.plan.planned);
-        EXPECT_EQ(43U, point.plan.primary_turns);
-        EXPECT_EQ(11U, point.plan.secondary_turns);
+        EXPECT_EQ(43U, point.plan.windings[0].turns);
+        EXPECT_EQ(11U, point.plan.windings[1].turns);
         EXPECT_EQ(4U, point.windings[2].turns);
         EXPECT_EQ(4U, point.windings[3].turns);
         // Every winding laid and counted in the heat.

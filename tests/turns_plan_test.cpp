@@ -61,11 +61,12 @@ TEST(TurnsPlan, WholeTurnsAndTheVoltageTheyGive) {
             continue;
         }
         ASSERT_TRUE(plan.planned);
-        EXPECT_EQ(static_cast<std::uint32_t>(c.primary), plan.primary_turns);
-        EXPECT_EQ(static_cast<std::uint32_t>(c.secondary), plan.secondary_turns);
-        EXPECT_STREQ(c.voltage,
-                     format_decimal(plan.voltage_digits, plan.voltage_exponent, 3).c_str());
-        EXPECT_EQ(c.difference_tenths, plan.difference_tenths);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.primary), plan.windings[0].turns);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.secondary), plan.windings[1].turns);
+        EXPECT_STREQ(c.voltage, format_decimal(plan.windings[1].voltage_digits,
+                                               plan.windings[1].voltage_exponent, 3)
+                                    .c_str());
+        EXPECT_EQ(c.difference_tenths, plan.windings[1].difference_tenths);
     }
 }
 
@@ -114,13 +115,10 @@ TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
             continue;
         }
         ASSERT_TRUE(plan.planned);
-        EXPECT_EQ(static_cast<std::uint32_t>(c.primary), plan.primary_turns);
-        ASSERT_EQ(c.volts.size() - 1, plan.further_count);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.primary), plan.windings[0].turns);
+        ASSERT_EQ(1 + c.volts.size(), plan.count);
         for (std::size_t k = 0; k < c.volts.size(); ++k) {
-            const further_turns got =
-                k == 0 ? further_turns{plan.secondary_turns, plan.voltage_digits,
-                                       plan.voltage_exponent, plan.difference_tenths}
-                       : plan.further[k - 1];
+            const planned_turns& got = plan.windings[1 + k];
             EXPECT_EQ(static_cast<std::uint32_t>(c.turns[k]), got.turns) << "winding " << k + 1;
             EXPECT_STREQ(c.voltages[k],
                          format_decimal(got.voltage_digits, got.voltage_exponent, 3).c_str());
@@ -132,9 +130,9 @@ TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
 TEST(TurnsPlan, OneSecondaryKeepsItsOwnRule) {
     const turns_plan alone = plan_turns(54.5829F, 4.09372F, 12.0F);
     const turns_plan together = plan_turns_together(54.5829F, 4.09372F, 12.0F, nullptr, 0);
-    EXPECT_EQ(67U, together.primary_turns);
-    EXPECT_EQ(alone.secondary_turns, together.secondary_turns);
-    EXPECT_EQ(0U, together.further_count);
+    EXPECT_EQ(67U, together.windings[0].turns);
+    EXPECT_EQ(alone.windings[1].turns, together.windings[1].turns);
+    EXPECT_EQ(2U, together.count);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ core_trial try_core(const design_input& input, std::size_t table_index) {
     trial.entry = on_core.core.standard_entry;
     trial.area_cm2 = on_core.answers.core_area;
     trial.volume_mm3 = on_core.core.volume_mm3;
-    trial.primary_turns = point.plan.planned ? point.plan.primary_turns : 0;
+    trial.primary_turns = point.plan.planned ? point.plan.windings[0].turns : 0;
     trial.build_known = point.build.known;
     trial.build = point.build.verdict;
     trial.build_height_mm = point.build.height_mm;

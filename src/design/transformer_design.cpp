@@ -103,9 +103,7 @@ operating_point operate(const transformer_design& design, const design_input& in
         const winding_wire& wire = design.windings[i];
         wound_winding& wound = point.windings[i];
         if (point.plan.planned) {
-            wound.turns = i == 0   ? point.plan.primary_turns
-                          : i == 1 ? point.plan.secondary_turns
-                                   : point.plan.further[i - 2].turns;
+            wound.turns = point.plan.windings[i].turns;
         }
         if (strand_micrometres != 0) {
             wound.strands = wires_of_size(wire.diameter_mm, strand_micrometres);

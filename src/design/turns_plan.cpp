@@ -101,9 +101,9 @@ int tenths_of_percent_above_one(const quotient& q) {
 
 // The voltage U1 secondary / primary gives, against U = volts; turns 0
 // when the difference cannot be worked out within the limits.
-further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
+planned_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
                                const binary_value& volts, const binary_value& primary_binary) {
-    further_turns result;
+    planned_turns result;
     // U1 secondary / primary to six significant digits: scaled by powers
     // of ten into [10^5, 10^6). U1 below 2^10 V and at least 1 V keeps the
     // numerator below 2^30 before scaling and the denominator below 2^43,
@@ -146,14 +146,6 @@ further_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
     result.voltage_exponent = exponent;
     result.difference_tenths = tenths_of_percent_above_one(ratio);
     return result;
-}
-
-// The first secondary's turns and voltage, into the plan's own fields.
-void take_first(turns_plan& plan, const further_turns& secondary) {
-    plan.secondary_turns = secondary.turns;
-    plan.voltage_digits = secondary.voltage_digits;
-    plan.voltage_exponent = secondary.voltage_exponent;
-    plan.difference_tenths = secondary.difference_tenths;
 }
 
 // Of the whole turns for `volts` on `primary` turns, the nearest to it of
@@ -227,13 +219,12 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 
     turns_plan plan;
     plan.planned = true;
-    plan.primary_turns = static_cast<std::uint32_t>(primary);
-
-    const further_turns voltage = describe_voltage(primary, secondary, volts, primary_binary);
-    if (voltage.turns == 0) {
+    plan.count = 2;
+    plan.windings[0].turns = static_cast<std::uint32_t>(primary);
+    plan.windings[1] = describe_voltage(primary, secondary, volts, primary_binary);
+    if (plan.windings[1].turns == 0) {
         return {};
     }
-    take_first(plan, voltage);
     return plan;
 }
 
@@ -301,18 +292,13 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
 
     turns_plan plan;
     plan.planned = true;
-    plan.primary_turns = static_cast<std::uint32_t>(best_primary);
-    plan.further_count = further_count;
+    plan.count = 1 + count;
+    plan.windings[0].turns = static_cast<std::uint32_t>(best_primary);
     for (std::size_t k = 0; k < count; ++k) {
-        const further_turns voltage = describe_voltage(best_primary, best_turns[k],
-                                                       unpack(volts[k]), unpack(primary_voltage));
-        if (voltage.turns == 0) {
+        plan.windings[1 + k] = describe_voltage(best_primary, best_turns[k], unpack(volts[k]),
+                                                unpack(primary_voltage));
+        if (plan.windings[1 + k].turns == 0) {
             return {};
-        }
-        if (k == 0) {
-            take_first(plan, voltage);
-        } else {
-            plan.further[k - 1] = voltage;
         }
     }
     return plan;

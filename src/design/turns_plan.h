@@ -53,8 +53,11 @@
 #include "winding_formulas.h"
 #include "winding_list.h"
 
-// A secondary after the first: its whole turns and the voltage they give.
-struct further_turns {
+// A winding's whole turns and, for a secondary, the voltage they give:
+// voltage_digits x 10^voltage_exponent, six significant digits at most,
+// and its difference from the voltage asked, (voltage / U - 1) x 1000,
+// rounded.
+struct planned_turns {
     std::uint32_t turns = 0;
     std::uint32_t voltage_digits = 0;
     int voltage_exponent = 0;
@@ -63,16 +66,11 @@ struct further_turns {
 
 struct turns_plan {
     bool planned = false;
-    std::uint32_t primary_turns = 0;
-    std::uint32_t secondary_turns = 0;
-    // The voltage: voltage_digits x 10^voltage_exponent, six significant
-    // digits at most.
-    std::uint32_t voltage_digits = 0;
-    int voltage_exponent = 0;
-    int difference_tenths = 0;  // (voltage / U - 1) x 1000, rounded
-    // The secondaries after the first, planned together with it.
-    std::size_t further_count = 0;
-    further_turns further[most_further_windings];
+    // By the list's index (winding_list.h): 0 the primary (its voltage
+    // unused), 1 the first secondary, then the further ones, planned
+    // together with it.
+    std::size_t count = 0;
+    planned_turns windings[most_windings];
 };
 
 constexpr std::uint32_t most_turns = 1000000;

@@ -2,25 +2,6 @@
 
 namespace {
 
-// The turns of winding i at the point, and its voltage when a secondary.
-void plan_turns_of(const operating_point& point, std::size_t i, planned_winding& winding) {
-    const turns_plan& turns = point.plan;
-    if (i == 0) {
-        winding.turns = turns.primary_turns;
-    } else if (i == 1) {
-        winding.turns = turns.secondary_turns;
-        winding.voltage_digits = turns.voltage_digits;
-        winding.voltage_exponent = turns.voltage_exponent;
-        winding.difference_tenths = turns.difference_tenths;
-    } else {
-        const further_turns& further = turns.further[i - 2];
-        winding.turns = further.turns;
-        winding.voltage_digits = further.voltage_digits;
-        winding.voltage_exponent = further.voltage_exponent;
-        winding.difference_tenths = further.difference_tenths;
-    }
-}
-
 // Its steps in the build: the layers of each and, for a primary laid in
 // two portions, their turns. None from a build that stopped short.
 void plan_steps_of(const winding_build& build, planned_winding& winding) {
@@ -70,7 +51,11 @@ winding_plan plan_windings(const transformer_design& design) {
         winding.number = static_cast<std::uint32_t>(i);
         winding.halves = wire.copies;
         winding.current_a = wire.current_a;
-        plan_turns_of(point, i, winding);
+        const planned_turns& turns = point.plan.windings[i];
+        winding.turns = turns.turns;
+        winding.voltage_digits = turns.voltage_digits;
+        winding.voltage_exponent = turns.voltage_exponent;
+        winding.difference_tenths = turns.difference_tenths;
         plan_steps_of(point.build, winding);
         if (wound.conductors != 0) {
             winding.conductor_um = wound.conductor_um;

@@ -204,20 +204,17 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
     if (point.plan.planned) {
         view.planned = true;
         const turns_plan& plan = point.plan;
-        view.winding_count = 2 + plan.further_count;
-        view.windings[0].turns = plan.primary_turns;
-        view.windings[1].turns = plan.secondary_turns;
-        show_plan_voltage(plan.voltage_digits, plan.voltage_exponent, plan.difference_tenths,
-                          notation, view.windings[1].voltage, view.windings[1].difference);
-        for (std::size_t k = 0; k < plan.further_count; ++k) {
-            const further_turns& turns = plan.further[k];
-            point_winding_view& shown = view.windings[2 + k];
+        view.winding_count = plan.count;
+        for (std::size_t i = 0; i < plan.count; ++i) {
+            const planned_turns& turns = plan.windings[i];
+            point_winding_view& shown = view.windings[i];
             shown.turns = turns.turns;
-            show_plan_voltage(turns.voltage_digits, turns.voltage_exponent, turns.difference_tenths,
-                              notation, shown.voltage, shown.difference);
-        }
-        for (std::size_t i = 0; i < view.winding_count; ++i) {
-            view.windings[i].strands = point.windings[i].strands;
+            if (!is_primary(i)) {
+                show_plan_voltage(turns.voltage_digits, turns.voltage_exponent,
+                                  turns.difference_tenths, notation, shown.voltage,
+                                  shown.difference);
+            }
+            shown.strands = point.windings[i].strands;
         }
     }
     const double fluxes[] = {point.flux_t, point.min_area_flux_t, point.high_line_flux_t};
