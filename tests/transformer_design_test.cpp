@@ -188,7 +188,7 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
         const transformer_design design = design_transformer(input);
         ASSERT_FALSE(design.further_too_much);
         ASSERT_EQ(4U, design.winding_count);
-        EXPECT_DOUBLE_EQ(262.5, design.first_output_w);
+        EXPECT_DOUBLE_EQ(262.5, design.windings[1].output_w);
         EXPECT_DOUBLE_EQ(3.28125, design.windings[1].current_a);
         EXPECT_EQ(2U, design.windings[2].copies);
         EXPECT_DOUBLE_EQ(1.0, design.windings[2].current_a);
@@ -223,5 +223,5 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
     const transformer_design too_much = design_transformer(input);
     EXPECT_TRUE(too_much.further_too_much);
     EXPECT_EQ(2U, too_much.winding_count);
-    EXPECT_DOUBLE_EQ(300.0, too_much.first_output_w);
+    EXPECT_DOUBLE_EQ(300.0, too_much.windings[1].output_w);
 }

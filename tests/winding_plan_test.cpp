@@ -86,7 +86,7 @@ TEST(WindingPlan, OnePointForThePlanTheBuildTheRiseAndTheRails) {
                     static_cast<double>(plan.windings[1].turns) / plan.windings[0].turns,
                     diodes_in_path(arrangement),
                     heat.windings[0].copper_loss_w / 300.0 +
-                        heat.windings[1].copper_loss_w / design.first_output_w};
+                        heat.windings[1].copper_loss_w / design.windings[1].output_w};
                 const rails_estimate alone = estimate_rails(design.converter, input.rails, 300.0,
                                                             plan.frequency_hz, &first, 1);
                 EXPECT_DOUBLE_EQ(design.rails.outputs[0].no_load, alone.outputs[0].no_load);

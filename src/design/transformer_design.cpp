@@ -225,10 +225,10 @@ transformer_design design_transformer(const design_input& input) {
                 2.0 * std::sqrt(wire.current_a / (further_current_density * pi)));
         }
     }
-    design.first_output_w = power - further_w;
-    secondary.output_w = design.first_output_w;
+    // P1: what the further secondaries leave the first.
+    secondary.output_w = power - further_w;
     secondary.current_a =
-        design.first_output_w / secondary_volts * winding_current_share(input.arrangement);
+        secondary.output_w / secondary_volts * winding_current_share(input.arrangement);
     design.console_secondary = secondary;
     design.console_secondary.copies = 1;
     design.console_secondary.diameter_mm = design.console.secondary_wire_diameter;

@@ -171,7 +171,6 @@ struct transformer_design {
     // The primary, the secondary (or one half), then the further ones.
     winding_wire windings[most_windings];
     std::size_t winding_count = 0;
-    double first_output_w = 0.0;     // P1: P less the further secondaries' outputs
     bool further_too_much = false;   // they take P or more: left out
     winding_wire console_secondary;  // the calculator's own: one winding of d2
 

@@ -608,7 +608,7 @@ void show_design(const transformer_design& design, const further_secondary* furt
         shown.wire = notation.wire(wire.wire);
         shown.strands = notation.strands(wire.strands);
     }
-    view.first_output = notation.show(static_cast<float>(design.first_output_w));
+    view.first_output = notation.show(static_cast<float>(design.windings[1].output_w));
     view.design_point = show_point(design.design_point, numbers, notation);
     if (view.design_point.planned) {
         view.secondary_turns_total = secondary.copies * view.design_point.windings[1].turns;
