@@ -98,7 +98,8 @@ constexpr std::uint32_t warmest_rise_kelvin = 60;
 // Each part known only when what it needs is known and it comes out finite:
 // the flux density from the primary's turns and A; the copper from the
 // turns, the wires and the mean turn; the core's loss from B and Ve; the
-// rise from all of them; the copper needs a primary and a secondary.
+// rise from all of them; the copper needs a primary and a secondary, and
+// every winding's figures are 0 while it is not known.
 // Each winding's current and resistance are one copy's (a half's), its
 // copper loss that of all its copies.
 struct winding_heat {

@@ -83,6 +83,7 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
             v.full_load = output_v(rails.bus_full_load_v, true);
             v.high_line = output_v(bus_high_v, false);
         }
+        v.held = v.no_load > 0.0 && v.full_load > 0.0 && v.low_line > 0.0 && v.high_line > 0.0;
     }
     rails.count = count;
     rails.problem = rails_problem::none;

@@ -81,6 +81,9 @@ struct rail_voltages {
     double full_load = 0.0;  // the nominal input, full load
     double low_line = 0.0;   // the lowest input, full load
     double high_line = 0.0;  // the highest input, no load
+    // Every figure above 0 V; else the drops take all the winding gives, at
+    // least at the lowest input and full load.
+    bool held = false;
 };
 
 enum class rails_problem {

@@ -503,15 +503,14 @@ void check_further(const page_input& input, page_view& view, design_input& desig
 }
 
 // The plan to wind, in the page's numbers: `numbers` are the further
-// secondaries' (in order), the frequency the builder's as typed.
+// secondaries' (in order), `point` the view of the operating point the
+// plan is for, whose figures its checks show, as the bench card does.
 plan_view show_plan(const transformer_design& design, const std::uint32_t* numbers,
-                    float frequency_khz, const page_notation& notation, bool ring) {
+                    const point_view& point, const page_notation& notation, bool ring) {
     plan_view view;
     const winding_plan plan = plan_windings(design);
     view.at_builder_frequency = plan.at_builder_frequency;
-    view.frequency =
-        notation.show(plan.at_builder_frequency ? frequency_khz
-                                                : static_cast<float>(design_frequency_hz / 1000.0));
+    view.frequency = point.frequency;
     if (!plan.planned) {
         return view;
     }
@@ -544,29 +543,28 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
                               winding.difference_tenths, notation, shown.voltage, shown.difference);
         }
     }
-    view.flux_known = plan.flux_known && shown_as_float(plan.flux_t) &&
-                      shown_as_float(plan.min_area_flux_t) && shown_as_float(plan.high_line_flux_t);
+    view.flux_known = point.flux_known;
     if (view.flux_known) {
         view.ring = ring;
-        view.flux_density = notation.significant(plan.flux_t);
-        view.flux_min_area = notation.significant(plan.min_area_flux_t);
-        view.flux_high_line = notation.significant(plan.high_line_flux_t);
-        view.flux = plan.flux;
+        view.flux_density = point.flux_density;
+        view.flux_min_area = point.flux_min_area;
+        view.flux_high_line = point.flux_high_line;
+        view.flux = point.flux;
     }
-    view.build_known = plan.build_known && shown_as_float(plan.build_room_mm) &&
-                       (plan.build_height_mm == 0.0 || shown_as_float(plan.build_height_mm));
+    view.build_known = point.build_known;
     if (view.build_known) {
-        view.build_height = plan.build_height_mm > 0.0 ? notation.significant(plan.build_height_mm)
-                                                       : notation.show(0.0F);
-        view.build_room = notation.significant(plan.build_room_mm);
-        view.build = plan.build;
-        view.build_why = plan.build_why;
+        view.build_height = point.build.height;
+        view.build_room = point.build.bobbin_height;
+        view.build = point.build.verdict;
+        view.build_why = point.build.reason;
     }
     view.heat_known = plan.heat_known;
-    view.rise_known = plan.rise_known && shown_as_float(plan.rise_k);
+    // The plan's rule for the rise (none for a saturating core), with the
+    // figure its point shows.
+    view.rise_known = plan.rise_known && point.heat_known;
     if (view.rise_known) {
-        view.rise = notation.rise(plan.rise_k);
-        view.heat = plan.heat;
+        view.rise = point.temperature_rise;
+        view.heat = point.heat;
     }
     return view;
 }
@@ -635,7 +633,9 @@ void show_design(const transformer_design& design, const further_secondary* furt
         view.frequency =
             show_frequency_point(design.frequency_point, numbers, frequency_khz, notation);
     }
-    view.plan = show_plan(design, numbers, frequency_khz, notation, view.ring);
+    view.plan =
+        show_plan(design, numbers, view.frequency_known ? view.frequency : view.design_point,
+                  notation, view.ring);
 }
 
 // The converter's own fields, each used only where it counts, checked into
@@ -729,9 +729,7 @@ void show_converter(const transformer_design& design, const design_input& input,
         out.full_load = notation.tenths(rails.outputs[k].full_load);
         out.low_line = notation.tenths(rails.outputs[k].low_line);
         out.high_line = notation.tenths(rails.outputs[k].high_line);
-        const rail_voltages& volts = rails.outputs[k];
-        out.held = volts.no_load > 0.0 && volts.full_load > 0.0 && volts.low_line > 0.0 &&
-                   volts.high_line > 0.0;
+        out.held = rails.outputs[k].held;
     }
 }
 

@@ -365,9 +365,7 @@ struct rail_view {
     shown_number full_load;
     shown_number low_line;
     shown_number high_line;
-    // Every figure above 0 V: else the drops take all the winding gives, at
-    // least at the lowest input and full load.
-    bool held = true;
+    bool held = true;  // rails.h
 };
 
 struct rails_view {

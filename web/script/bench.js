@@ -85,7 +85,6 @@ function windingStepText(step, half, rule) {
 // The build against the room, or where the steps stop and why.
 function buildText(build, ring) {
   const w = words();
-  const width = fillIn(w[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text });
   if (build.reason === "no_room") {
     return w.winding_build_no_room;
   }
@@ -98,5 +97,5 @@ function buildText(build, ring) {
       band: stop.band.text, layer: stop.layer.text });
   }
   return fillIn(w[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
-    " " + width;
+    " " + fillIn(w[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text });
 }

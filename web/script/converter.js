@@ -107,8 +107,7 @@ function showRailsTable(outputs, lowest, highest) {
       td.colSpan = span;
       return td;
     };
-    row.append(cell(fillIn(t.rails_table_number, { number: String(output.number),
-                                                  rails: output.arrangement === "symmetric" ? " (±U)" : "" })));
+    row.append(cell(String(output.number) + (output.arrangement === "symmetric" ? t.rails_table_each : "")));
     if (!output.held) {
       row.append(cell(t.rails_table_not_held, 4));
     } else {

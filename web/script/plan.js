@@ -6,7 +6,7 @@
 // the rise. The only "wind" on the page: the other parts name whole turns
 // without it. Nothing here decides anything: it puts the plan into words.
 //
-// #plan carries data-point-khz (and data-frequency, the same). #plan_windings:
+// #plan carries data-point-khz (and data-frequency, as shown). #plan_windings:
 // one li a winding, data-winding (primary, secondary, further), data-number
 // (0 the primary, 1 the answers' secondary, 2–5 the further ones),
 // data-turns (of one half when there are two), data-halves ("2"),
@@ -83,7 +83,7 @@ function showWindingPlan(view) {
   const kind = view.converter ? view.converter.kind : "half_bridge";
   byId("plan_heading").textContent = fillIn(words().plan_heading, {
     converter: words().converter_names[kind], frequency: plan.point_khz.text });
-  Object.assign(byId("plan").dataset, { frequency: plan.point_khz.value, pointKhz: plan.point_khz.value });
+  Object.assign(byId("plan").dataset, { frequency: plan.point_khz.text, pointKhz: plan.point_khz.value });
   if (!plan.planned) {
     showText("plan_missing", words().no_plan);
     byId("plan_checks_heading").hidden = true;
