@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -26,21 +27,17 @@ const design_input amplifier_200w = supply(200, 35, secondary_arrangement::symme
 const design_input amplifier_300w = supply(300, 40, secondary_arrangement::symmetric, 70000.0);
 const design_input charger_100w = supply(100, 12, secondary_arrangement::single, 100000.0);
 
-// The first core of a family that suits, and the next smaller one of the
-// family, which does not, with the limit that stops it. The copper's
-// currents are those the rectifiers draw (behind the page's default bus
-// capacitor, 1.4 to 1.7 times the load's figures; output_stage.h), so the
-// cores that run cool are a size above those the load's figures would
-// pass. Turns worked by hand from the data's Ae (ETD 49/25/16: 211.191 mm2,
-// ETD 54/28/19: 279.988 mm2, E 34/14/9: 84.9017 mm2) and the turns rule: at
-// 50 kHz the secondary's count 53 / A x U / 160 rounded up leads; at f the
-// counts of B_f = 0.15 T x sqrt(50 kHz / f).
-//   ETD 49, 35 V:  25.0958 x 35/160 = 5.49 -> 6; 6 x 160/35 = 27.4 -> 27
-//   ETD 54, 40 V at 70 kHz: B_f 0.126773 T, N1 count 160 / (4 x 70 kHz x
-//                  0.126773 T x 279.988 mm2) = 16.10, N2 16.10 x 40/160
-//                  = 4.02 -> 5; 5 x 4 = 20
-//   E 34/14/9, 12 V at 100 kHz: B_f 0.106066 T, N1 count 44.42, N2 3.33
-//                  -> 4; 4 x 160/12 = 53.3 -> 53
+// The first core of a family that suits, each designed for its least loss
+// (least_loss.h), and the next smaller one of the family, which does not,
+// with the limit that stops it. The copper's currents are those the
+// rectifiers draw (behind the page's default bus capacitor; output_stage.h)
+// at the layers' AC resistance, so the cores that run cool are a size above
+// those the load's figures at DC would pass. The whole primary turns are
+// the least-loss design's: B on its ladder (from the flux limit down in
+// steps of 10 %), the plan's whole turns from that count.
+//   ETD 44, 200 W +-35 V at 50 kHz: 37 turns of 3 x 0.56 mm, B 0.125 T
+//   ETD 49, 300 W +-40 V at 70 kHz: 24 turns of 6 x 0.475 mm, B 0.113 T
+//   E 30/15/7, 100 W 12 V at 100 kHz: 53 turns
 TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
     const struct {
         const char* why;
@@ -51,11 +48,11 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
         const char* smaller;
         bool smaller_fits, smaller_flux_ok, smaller_cool;
     } cases[] = {
-        {"200 W +-35 V at 50 kHz", amplifier_200w, core_family::etd, "ETD 49/25/16", 27,
+        {"200 W +-35 V at 50 kHz", amplifier_200w, core_family::etd, "ETD 44/22/15", 37,
+         "ETD 39/20/13", true, true, false},
+        {"300 W +-40 V at 70 kHz", amplifier_300w, core_family::etd, "ETD 49/25/16", 24,
          "ETD 44/22/15", true, true, false},
-        {"300 W +-40 V at 70 kHz", amplifier_300w, core_family::etd, "ETD 54/28/19", 20,
-         "ETD 49/25/16", true, true, false},
-        {"100 W 12 V at 100 kHz", charger_100w, core_family::e, "E 34/14/9", 53, "E 30/15/7", true,
+        {"100 W 12 V at 100 kHz", charger_100w, core_family::e, "E 30/15/7", 53, "E 25/13/7", true,
          true, false},
     };
     for (const auto& c : cases) {
@@ -74,12 +71,17 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
         EXPECT_EQ(c.smaller_flux_ok, trial.flux_ok());
         EXPECT_EQ(c.smaller_cool, trial.runs_cool());
     }
-    // E 25/13/11 is larger, but tight, and at the drawn currents not cool.
-    const core_trial tight =
-        try_core(charger_100w,
-                 static_cast<std::size_t>(find_standard_core("E 25/13/11").entry - core_table));
-    EXPECT_EQ(build_verdict::tight, tight.build);
-    EXPECT_FALSE(tight.runs_cool());
+    // Neither larger cores nor the near misses are what stops the list: the
+    // near misses are the ones just below the first listed, largest first,
+    // each with its reason.
+    const core_advice etd = advise_cores(amplifier_300w, core_family::etd);
+    ASSERT_EQ(3U, etd.near_count);
+    const char* near[] = {"ETD 44/22/15", "ETD 39/20/13", "ETD 34/17/11"};
+    for (std::size_t i = 0; i < etd.near_count; ++i) {
+        EXPECT_STREQ(near[i], etd.near[i].entry->name);
+        EXPECT_EQ(near_reason::rise, near_miss_reason(etd.near[i]));
+        EXPECT_FALSE(etd.near[i].runs_cool());
+    }
 }
 
 // Whatever the supply and family: at most ten, each suits, in Ve order,
@@ -104,9 +106,11 @@ TEST(CoreAdvice, ListedCoresSuitAndNoneSmallerIsMissed) {
                 }
             }
             const double last = advice.cores[advice.count - 1].volume_mm3;
+            EXPECT_EQ(!family, advice.rings_left_out);
             for (std::size_t index = 0; index < core_table_size; ++index) {
                 const standard_core core = standard_core_at(index);
                 if ((family && core.entry->family != *family) ||
+                    (!family && core.entry->family == core_family::t) ||
                     !(core.effective_volume_mm3 < last)) {
                     continue;
                 }
@@ -119,24 +123,42 @@ TEST(CoreAdvice, ListedCoresSuitAndNoneSmallerIsMissed) {
     }
 }
 
-// Rings are listed too, to be wound by hand; E cores are not.
+// Rings are wound by hand: listed when asked for, or when no mains
+// insulation is wound; with the mains' margins and every family, left out.
 TEST(CoreAdvice, RingsAreWoundByHand) {
     const core_advice rings = advise_cores(amplifier_200w, core_family::t);
     ASSERT_GT(rings.count, 0U);
     EXPECT_TRUE(rings.cores[0].by_hand());
+    EXPECT_FALSE(rings.rings_left_out);
     const core_advice es = advise_cores(amplifier_200w, core_family::e);
     ASSERT_GT(es.count, 0U);
     EXPECT_FALSE(es.cores[0].by_hand());
+
+    const core_advice mains = advise_cores(amplifier_200w, std::nullopt);
+    EXPECT_TRUE(mains.rings_left_out);
+    design_input bare = amplifier_200w;
+    for (const insulation_kind insulation : {insulation_kind::tiw, insulation_kind::none}) {
+        bare.insulation = insulation;
+        const core_advice any = advise_cores(bare, std::nullopt);
+        EXPECT_FALSE(any.rings_left_out);
+        EXPECT_GT(any.tried, mains.tried);  // the rings among them
+    }
 }
 
-// No core suits: every one tried (the order by Ve has room for them all), and the largest (E
-// 210/125/64, the table's largest Ve, 2.27 x 10^6 mm3; of the ETDs, ETD 59/31/22) says why.
+// No core suits: every one tried (the order by Ve has room for them all;
+// rings left out of a mains design), and the largest (E 210/125/64, the
+// table's largest Ve, 2.27 x 10^6 mm3; of the ETDs, ETD 59/31/22) says why.
 TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
     const design_input huge = supply(100000, 40, secondary_arrangement::single, 0.0);
     const core_advice all = advise_cores(huge, std::nullopt);
     EXPECT_EQ(0U, all.count);
     ASSERT_LE(core_table_size, most_standard_cores);
-    EXPECT_EQ(core_table_size, all.tried);
+    const std::size_t rings = static_cast<std::size_t>(std::count_if(
+        core_table, core_table + core_table_size,
+        [](const core_table_entry& entry) { return entry.family == core_family::t; }));
+    EXPECT_EQ(core_table_size - rings, all.tried);
+    ASSERT_EQ(most_near_misses, all.near_count);
+    EXPECT_EQ(all.largest.entry, all.near[0].entry);
     ASSERT_NE(nullptr, all.largest.entry);
     EXPECT_STREQ("E 210/125/64", all.largest.entry->name);
     EXPECT_FALSE(all.largest.suits());
@@ -222,6 +244,7 @@ TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
             chosen.shape = core_shape::standard;
             chosen.standard_core = listed.name;
             chosen[page_field::core_area] = listed.core_area_answer.c_str();
+            chosen.rule = turns_rule::least_loss;
             const page_view view = compute_view(chosen);
             ASSERT_TRUE(view.answered);
             EXPECT_STREQ(listed.name, view.standard_core_name);
@@ -236,6 +259,19 @@ TEST(CoreAdvice, AListedCoreChosenShowsTheListsFigures) {
             EXPECT_STREQ(listed.high_line_flux.value.c_str(), point.flux_high_line.value.c_str());
             EXPECT_EQ(build_verdict::fits, point.build.verdict);
             EXPECT_STREQ(listed.volume.value.c_str(), view.core_volume.value.c_str());
+            // The plan winds what the list said, by the rule it said.
+            EXPECT_EQ(listed.rule, view.plan.rule);
+            EXPECT_STREQ(listed.flux_density.value.c_str(), view.plan.flux_density.value.c_str());
+            const advised_winding_view* listed_windings[] = {&listed.primary, &listed.secondary};
+            for (std::size_t w = 0; w < 2; ++w) {
+                const planned_winding_view& planned = view.plan.windings[w];
+                EXPECT_EQ(listed_windings[w]->turns, planned.turns);
+                EXPECT_EQ(listed_windings[w]->halves, planned.halves);
+                EXPECT_EQ(listed_windings[w]->conductors, planned.conductors);
+                EXPECT_STREQ(listed_windings[w]->conductor.value.c_str(),
+                             planned.conductor.value.c_str());
+                EXPECT_EQ(listed_windings[w]->foil, planned.foil);
+            }
         }
     }
 }

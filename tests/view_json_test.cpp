@@ -25,7 +25,8 @@ page_view ring_example() {
 // by IEC 60205 as floats, 66.849556 mm and 12060.363 mm3, R_th = 53 *
 // 12.060363^-0.54; the currents drawn, and from them the losses, the rise
 // and the rails' full-load figures, the output stage's, whose ratios
-// output_stage_circuit_test.cpp checks against ngspice): every name is an
+// output_stage_circuit_test.cpp checks against ngspice; the least-loss
+// design beside the plan, least_loss_test.cpp's search): every name is an
 // element's id, or the name of a part of one.
 const char* const ring_example_json =
     R"({"fields":{)"
@@ -174,7 +175,10 @@ const char* const ring_example_json =
     // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
     // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
     R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"
-    R"("primary_foil":false,"needs_core":false,"core_loss_understated":false,"windings":[)"
+    R"("primary_foil":false,"needs_core":false,"core_loss_understated":false,)"
+    R"("rule":"calculator","least_loss_missed":false,"least_loss":{"turns":80,"halves":1,)"
+    R"("flux_density":{"value":"0.078125","text":"0,0781"},)"
+    R"("rise":{"value":"8.90759","text":"9"},"heat":"cool"},"windings":[)"
     R"({"winding":"primary","number":0,"turns":53,"halves":1,"split":[27,26],"conductors":1,)"
     R"("conductor":{"value":"0.400","text":"0,400"},"source":"build","foil":null,"foil_refused":false,"foil_offered":false,"layers":[1,1],)"
     R"("current":{"value":"0.694444","text":"0,694"},"voltage":null,"difference":""},)"
@@ -258,9 +262,11 @@ TEST(ViewJson, StandardCore) {
             R"("core":null)"));
 }
 
-// "Which core?" for 200 W +-35 V among the ETD cores: ETD 49/25/16 first
-// (27 turns, the adviser's own test), its cross-section to type; and for
-// 100 kW none, the largest ETD with its verdicts (hot).
+// "Which core?" for 200 W +-35 V among the ETD cores: ETD 44/22/15 first
+// (its least-loss design, the adviser's own test: 37 turns of 3 x 0.560 mm,
+// 2 x 8 of 6 x 0.560 mm), its cross-section to type, and below the list the
+// ETD 39 just too warm; for 100 kW none, the largest ETD with its verdicts
+// (hot), judged by the calculator's rule: no least-loss design fits.
 TEST(ViewJson, CoreAdvice) {
     page_input input;
     input[page_field::power] = "200";
@@ -274,20 +280,28 @@ TEST(ViewJson, CoreAdvice) {
     EXPECT_NE(std::string::npos,
               json.find(R"("core_advice":{"answered":true,"further_too_much":false,)"
                         R"("switching_frequency":null,"tried":9,)"
-                        R"("cores":[{"core":"ETD 49/25/16","family":"ETD","by_hand":false,)"
-                        R"("volume":{"value":"24532.4","text":"24)"
+                        R"("cores":[{"core":"ETD 44/22/15","family":"ETD","by_hand":false,)"
+                        R"("volume":{"value":"18196.4","text":"18)"
                         "\u00a0"
-                        R"(532"},"turns":27,"fits":"fits",)"
+                        R"(196"},"turns":37,"rule":"least_loss",)"
+                        R"("primary":{"turns":37,"halves":1,"conductors":3,)"
+                        R"("conductor":{"value":"0.560","text":"0,560"},"foil":false},)"
+                        R"("secondary":{"turns":8,"halves":2,"conductors":6,)"
+                        R"("conductor":{"value":"0.560","text":"0,560"},"foil":false},)"
+                        R"("flux_density":{"value":"0.124974","text":"0,125"},"fits":"fits",)"
                         R"("build":{"value":)"));
     EXPECT_NE(std::string::npos,
-              json.find(R"("area":{"value":"2.11191","text":"2,11191"},"answer":"2,11191"},)"));
-    EXPECT_NE(std::string::npos, json.find(R"(],"largest":null},"converter":)"));
+              json.find(R"("area":{"value":"1.7301","text":"1,7301"},"answer":"1,7301"},)"));
+    EXPECT_NE(std::string::npos, json.find(R"(],"largest":null,"near":[{"core":"ETD 39/20/13",)"));
+    EXPECT_NE(std::string::npos, json.find(R"("reason":"rise","fits":"fits",)"));
+    EXPECT_NE(std::string::npos, json.find(R"(],"rings_left_out":false},"converter":)"));
 
     input[page_field::power] = "100000";
     ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));
     json = text;
     EXPECT_NE(std::string::npos,
               json.find(R"("tried":9,"cores":[],"largest":{"core":"ETD 59/31/22",)"));
+    EXPECT_NE(std::string::npos, json.find(R"("turns":18,"rule":"calculator",)"));
     // Its windings' wire is beyond the wire tables: no build to judge.
     EXPECT_NE(std::string::npos, json.find(R"("fits":"unknown","build":null,"flux":"ok",)"));
     EXPECT_NE(std::string::npos, json.find(R"("heat":"hot","rise":{"value":)"));

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "design_constants.h"
+#include "least_loss.h"
 #include "switching_frequency.h"
 #include "winding_plan.h"
 
@@ -16,6 +17,21 @@ bool usable(double value) { return value > 0.0 && std::isfinite(value); }
 double named_copper_mm2(const winding_wire& winding) {
     return winding.strands.metric_count != 0 ? copper_area_mm2(winding.strands)
                                              : copper_area_mm2(winding.wire.metric);
+}
+
+// A winding's wire for `copper_scale` times its copper: its diameter
+// times the root, the standard wire and strands for that (the winding's
+// own at 1).
+winding_wire scaled_wire(const winding_wire& winding, double copper_scale) {
+    if (copper_scale == 1.0) {
+        return winding;
+    }
+    winding_wire scaled = winding;
+    scaled.diameter_mm =
+        static_cast<float>(static_cast<double>(winding.diameter_mm) * std::sqrt(copper_scale));
+    scaled.wire = choose_standard_wire(scaled.diameter_mm);
+    scaled.strands = choose_strands(scaled.diameter_mm);
+    return scaled;
 }
 
 // What is wound for the wire the page names: its strands, or the wire (or
@@ -207,9 +223,10 @@ void check_flux(const transformer_design& design, operating_point& point) {
 operating_point operate(const transformer_design& design, const design_input& input,
                         double frequency_hz, double design_flux_t, float primary_count,
                         float secondary_count, float secondary_voltage, int strand_micrometres,
-                        const operating_point* currents_from) {
+                        double copper_scale, const operating_point* currents_from) {
     operating_point point;
     point.frequency_hz = frequency_hz;
+    point.copper_scale = copper_scale;
     point.design_flux_t = design_flux_t;
     point.primary_count = primary_count;
     point.secondary_count = secondary_count;
@@ -224,7 +241,7 @@ operating_point operate(const transformer_design& design, const design_input& in
                          design.windings[0].diameter_mm > 2.0 * skin_depth_mm(frequency_hz);
     point.strand_micrometres = strand_micrometres;
     for (std::size_t i = 0; i < design.winding_count; ++i) {
-        const winding_wire& wire = design.windings[i];
+        const winding_wire wire = scaled_wire(design.windings[i], copper_scale);
         wound_winding& wound = point.windings[i];
         if (point.plan.planned) {
             wound.turns = point.plan.windings[i].turns;
@@ -356,7 +373,7 @@ double further_output_w(const further_secondary& secondary) {
     return rails * static_cast<double>(secondary.voltage) * secondary.current_a;
 }
 
-transformer_design design_transformer(const design_input& input) {
+transformer_design design_with_choice(const design_input& input, const turns_choice& choice) {
     transformer_design design;
     const winding_input& answers = input.answers;
     design.console = compute_windings(answers);
@@ -443,34 +460,81 @@ transformer_design design_transformer(const design_input& input) {
                                          static_cast<double>(primary_volts));
     // At the builder's frequency first: the plan's point, whose currents'
     // ratios the 50 kHz point then takes (the output stage is worked once).
+    // The plan's point at the choice: its primary's count, the secondary's
+    // in the rule's ratio to it.
+    const bool chosen = usable(choice.primary_count);
+    const auto at_choice = [&](float& primary_count, float& secondary_count) {
+        if (chosen) {
+            secondary_count =
+                static_cast<float>(static_cast<double>(secondary_count) /
+                                   static_cast<double>(primary_count) * choice.primary_count);
+            primary_count = static_cast<float>(choice.primary_count);
+        }
+    };
     if (usable(input.frequency_hz)) {
         const frequency_counts counts =
             counts_at(input.frequency_hz, static_cast<double>(design.converter.primary_volts),
                       answers.core_area, answers.secondary_voltage);
+        float primary_count = for_material(counts.primary_turns);
+        float secondary_count = for_material(counts.secondary_turns);
+        at_choice(primary_count, secondary_count);
         design.at_frequency = true;
-        design.frequency_point = operate(
-            design, input, input.frequency_hz, frequency_flux_density(input.frequency_hz) * share,
-            for_material(counts.primary_turns), for_material(counts.secondary_turns),
-            answers.secondary_voltage, frequency_strand_micrometres(input.frequency_hz), nullptr);
+        design.frequency_point = operate(design, input, input.frequency_hz,
+                                         frequency_flux_density(input.frequency_hz) * share,
+                                         primary_count, secondary_count, answers.secondary_voltage,
+                                         frequency_strand_micrometres(input.frequency_hz),
+                                         chosen ? choice.copper_scale : 1.0, nullptr);
     }
     const bool shared = design.at_frequency;
-    design.design_point =
-        operate(design, input, design_frequency_hz, design_flux_density_t * share,
-                for_material(design_primary_count), for_material(design.console.secondary_turns),
-                answers.secondary_voltage, 0, shared ? &design.frequency_point : nullptr);
+    float design_count = for_material(design_primary_count);
+    float design_secondary_count = for_material(design.console.secondary_turns);
+    if (!shared) {
+        at_choice(design_count, design_secondary_count);
+    }
+    design.design_point = operate(design, input, design_frequency_hz, design_flux_density_t * share,
+                                  design_count, design_secondary_count, answers.secondary_voltage,
+                                  0, chosen && !shared ? choice.copper_scale : 1.0,
+                                  shared ? &design.frequency_point : nullptr);
+    if (chosen) {
+        design.rule = turns_rule::least_loss;
+        design.choice = choice;
+    }
 
     if (design.core.known()) {
         design.fill_of_bobbin = design.core.has_bobbin;
         const double area =
             design.fill_of_bobbin ? design.core.winding_area_mm2 : design.core.window_mm2;
         filled_winding filled[most_windings];
+        const double scale = design.design_point.copper_scale;
         for (std::size_t i = 0; i < design.winding_count; ++i) {
             const wound_winding& wound = design.design_point.windings[i];
-            filled[i] = {wound.turns, design.windings[i].wire, design.windings[i].copies,
-                         wound.foil ? wound.copper_mm2 : 0.0};
+            filled[i] = {wound.turns, scaled_wire(design.windings[i], scale).wire,
+                         design.windings[i].copies, wound.foil ? wound.copper_mm2 : 0.0};
         }
         design.fill = fill_window(filled, design.winding_count, static_cast<float>(area));
     }
     estimate_rails_of(design, input);
     return design;
+}
+
+transformer_design design_transformer(const design_input& input) {
+    if (input.rule == turns_rule::least_loss) {
+        const turns_choice choice = least_loss_choice(input);
+        if (usable(choice.primary_count)) {
+            return design_with_choice(input, choice);
+        }
+    }
+    return design_with_choice(input, turns_choice{});
+}
+
+operating_point trial_point(const transformer_design& design, const design_input& input,
+                            const turns_choice& choice, const operating_point& currents_from) {
+    const operating_point& planned = planned_point(design);
+    const float primary_count = static_cast<float>(choice.primary_count);
+    const float secondary_count =
+        static_cast<float>(static_cast<double>(planned.secondary_count) /
+                           static_cast<double>(planned.primary_count) * choice.primary_count);
+    return operate(design, input, planned.frequency_hz, planned.design_flux_t, primary_count,
+                   secondary_count, input.answers.secondary_voltage, planned.strand_micrometres,
+                   choice.copper_scale, &currents_from);
 }

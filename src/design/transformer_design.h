@@ -102,6 +102,20 @@ double further_output_w(const further_secondary& secondary);
 
 constexpr double further_current_density = 5.0;  // A/mm2
 
+// How the plan's turns and copper are chosen: by the calculator's rule (its
+// counts, each winding's copper by its current), or by the least total loss
+// on the core (least_loss.h).
+enum class turns_rule { calculator, least_loss };
+
+// The plan's point with other turns and copper than the rule's: the
+// primary's count (the whole turns then planned from it as from the rule's,
+// the secondaries' counts in the rule's ratio to it) and every winding's
+// copper times copper_scale. A primary count of 0: the rule's.
+struct turns_choice {
+    double primary_count = 0.0;
+    double copper_scale = 1.0;
+};
+
 struct design_input {
     winding_input answers;  // power (W), core_area (cm2, typed), secondary_voltage (V)
     core_figures core;      // typed_core(answers.core_area) when nothing more is known
@@ -120,6 +134,7 @@ struct design_input {
     // What each winding of the list is wound of (winding_build.h): foil
     // where asked and possible, its thickness the build's.
     conductor_kind conductors[most_windings] = {};
+    turns_rule rule = turns_rule::calculator;
 };
 
 // A secondary of at most auxiliary_share of P after the first (a driver's
@@ -186,6 +201,7 @@ bool material_loss_known(core_material material);
 
 struct operating_point {
     double frequency_hz = 0.0;
+    double copper_scale = 1.0;   // of every winding's copper (turns_choice)
     double design_flux_t = 0.0;  // what the counts are for: 0.15 T, or B_f
     float primary_count = 0.0F;  // the counts, before whole turns
     float secondary_count = 0.0F;
@@ -254,10 +270,27 @@ struct transformer_design {
     // else at 50 kHz; the copper's drop once the heating knows it.
     rails_estimate rails;
     bool rails_copper_known = false;
+
+    // The rule the plan followed: least_loss only where it was asked for
+    // and found a design on the core (least_loss.h), else the calculator's.
+    turns_rule rule = turns_rule::calculator;
+    turns_choice choice;  // the least-loss one, when it is followed
 };
 
 constexpr double mismatch_share = 0.03;
 
+// The design by the rule asked for in `input`.
 transformer_design design_transformer(const design_input& input);
+
+// The design with the plan's point at `choice` (the rule's own with a
+// primary count of 0), whatever rule `input` asks for.
+transformer_design design_with_choice(const design_input& input, const turns_choice& choice);
+
+// The plan's point of `design` (made of `input`) again at `choice`, with the
+// currents' ratios and spectra of `currents_from` in place of its own
+// output stage: a trial for the least-loss search, one build and one
+// heating.
+operating_point trial_point(const transformer_design& design, const design_input& input,
+                            const turns_choice& choice, const operating_point& currents_from);
 
 #endif

@@ -27,6 +27,14 @@ constexpr const char* order_names[] = {"sandwich", "simple"};
 constexpr const char* conductor_names[] = {"wire", "foil"};
 static_assert(std::size(order_names) == static_cast<std::size_t>(winding_order::simple) + 1,
               "a name for every order");
+// In the order of turns_rule.
+constexpr const char* rule_names[] = {"calculator", "least_loss"};
+static_assert(std::size(rule_names) == static_cast<std::size_t>(turns_rule::least_loss) + 1,
+              "a name for every rule");
+// In the order of near_reason.
+constexpr const char* near_reason_names[] = {"build", "flux", "rise"};
+static_assert(std::size(near_reason_names) == static_cast<std::size_t>(near_reason::rise) + 1,
+              "a name for every reason");
 constexpr const char* converter_names[] = {"half_bridge", "full_bridge", "push_pull_12",
                                            "push_pull_24"};
 static_assert(std::size(converter_names) ==
@@ -85,6 +93,16 @@ bool find_winding_order(std::string_view name, winding_order& order) {
 
 bool find_conductor_kind(std::string_view name, conductor_kind& conductor) {
     return find_named(name, conductor_names, conductor);
+}
+
+bool find_turns_rule(std::string_view name, turns_rule& rule) {
+    return find_named(name, rule_names, rule);
+}
+
+const char* turns_rule_name(turns_rule rule) { return rule_names[static_cast<int>(rule)]; }
+
+const char* near_reason_name(near_reason reason) {
+    return near_reason_names[static_cast<int>(reason)];
 }
 
 bool find_converter_kind(std::string_view name, converter_kind& kind) {

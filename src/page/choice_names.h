@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include "converter.h"
+#include "core_advice.h"
 #include "core_table.h"
 #include "rails.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
+#include "transformer_design.h"
 #include "winding_build.h"
 
 bool find_secondary_arrangement(std::string_view name, secondary_arrangement& arrangement);
@@ -27,6 +29,11 @@ bool find_wire_grade(std::string_view name, wire_grade& grade);
 bool find_insulation(std::string_view name, insulation_kind& insulation);
 bool find_winding_order(std::string_view name, winding_order& order);
 bool find_conductor_kind(std::string_view name, conductor_kind& conductor);
+// "calculator", "least_loss".
+bool find_turns_rule(std::string_view name, turns_rule& rule);
+const char* turns_rule_name(turns_rule rule);
+// The first limit a near miss fails: "build", "flux", "rise".
+const char* near_reason_name(near_reason reason);
 
 bool find_converter_kind(std::string_view name, converter_kind& kind);
 const char* converter_kind_name(converter_kind kind);

@@ -78,6 +78,8 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_insulation(value, input.insulation);
     } else if (name == "winding_order") {
         find_winding_order(value, input.order);
+    } else if (name == "turns_rule") {
+        find_turns_rule(value, input.rule);
     } else if (name == "converter") {
         find_converter_kind(value, input.converter);
     } else if (name == "output_filter") {

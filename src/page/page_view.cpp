@@ -716,6 +716,32 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
     return view;
 }
 
+// The rule the plan follows and, under the calculator's on a known core,
+// what the least-loss design would wind instead.
+void show_rule(const transformer_design& design, const design_input& input,
+               const page_notation& notation, plan_view& view) {
+    view.rule = design.rule;
+    view.least_loss_missed =
+        input.rule == turns_rule::least_loss && design.rule != turns_rule::least_loss;
+    if (input.rule != turns_rule::calculator || !view.planned || !design.core.known()) {
+        return;
+    }
+    design_input least = input;
+    least.rule = turns_rule::least_loss;
+    const transformer_design other = design_transformer(least);
+    const operating_point& point = planned_point(other);
+    if (other.rule != turns_rule::least_loss || !point.plan.planned || !point.flux_known ||
+        !point.heat.rise_known) {
+        return;
+    }
+    view.least_loss_known = true;
+    view.least_loss_turns = point.windings[0].turns;
+    view.least_loss_halves = other.windings[0].copies;
+    view.least_loss_flux = notation.significant(point.flux_t);
+    view.least_loss_rise = notation.rise(point.heat.temperature_rise_k);
+    view.least_loss_heat = point.heat.verdict;
+}
+
 // The console's results, the wires and strands, a centre-tapped
 // secondary's halves, both operating points and the window's share.
 void show_design(const transformer_design& design, const further_secondary* further,
@@ -884,6 +910,20 @@ void show_converter(const transformer_design& design, const design_input& input,
     }
 }
 
+advised_winding_view show_trial_winding(const trial_conductor& winding,
+                                        const page_notation& notation) {
+    advised_winding_view view;
+    view.turns = winding.turns;
+    view.halves = winding.halves;
+    view.conductors = winding.conductors;
+    view.foil = winding.foil;
+    if (winding.conductors != 0) {
+        view.conductor.value = metric_size_text(winding.conductor_um);
+        view.conductor.text = notation.readable(view.conductor.value.c_str());
+    }
+    return view;
+}
+
 // A core the adviser tried, as the list shows it.
 advised_core_view show_trial(const core_trial& trial, const page_notation& notation) {
     advised_core_view view;
@@ -892,6 +932,12 @@ advised_core_view show_trial(const core_trial& trial, const page_notation& notat
     view.by_hand = trial.by_hand();
     view.volume = notation.figure(static_cast<float>(trial.volume_mm3));
     view.primary_turns = trial.primary_turns;
+    view.rule = trial.rule;
+    view.primary = show_trial_winding(trial.primary, notation);
+    view.secondary = show_trial_winding(trial.secondary, notation);
+    if (trial.flux_known && shown_as_float(trial.flux_t)) {
+        view.flux_density = notation.significant(trial.flux_t);
+    }
     const double share = 100.0 * trial.build_height_mm / trial.room_mm;
     if (trial.build_known && shown_as_float(share)) {
         view.build_known = true;
@@ -949,6 +995,12 @@ advice_view show_advice(const page_input& input, const page_view& view, const de
         advice.none_suits = true;
         advice.largest = show_trial(found.largest, notation);
     }
+    advice.near_count = found.near_count;
+    for (std::size_t i = 0; i < found.near_count; ++i) {
+        advice.near[i] = show_trial(found.near[i], notation);
+        advice.near_reasons[i] = near_miss_reason(found.near[i]);
+    }
+    advice.rings_left_out = found.rings_left_out;
     return advice;
 }
 
@@ -991,6 +1043,7 @@ page_view compute_view(const page_input& input) {
     design_in.grade = input.grade;
     design_in.insulation = input.insulation;
     design_in.order = input.order;
+    design_in.rule = input.rule;
     design_in.material = material;
     // Each winding's conductor, from the page's numbers to the list's.
     design_in.conductors[0] = input.conductors[0];
@@ -1012,6 +1065,7 @@ page_view compute_view(const page_input& input) {
     // Show it.
     const transformer_design design = design_transformer(design_in);
     show_design(design, design_in.further, frequency_khz, notation, view);
+    show_rule(design, design_in, notation, view.plan);
     show_converter(design, design_in, notation, view);
     if (design.further_too_much) {
         // Said at each further output's current: they take all of P.

@@ -164,6 +164,9 @@ struct page_input {
     // ("core_advice_family", a core_family_name; none or "all": every family).
     bool advice_open = false;
     std::optional<core_family> advice_family;
+    // How the plan's turns and copper are chosen ("turns_rule": "calculator"
+    // | "least_loss", least_loss.h).
+    turns_rule rule = turns_rule::calculator;
 
     std::string_view& operator[](page_field field) {
         return fields[static_cast<std::size_t>(field)];
@@ -381,6 +384,21 @@ struct plan_view {
     heat_verdict heat = heat_verdict::hot;
     // The core's material loses more than the page's law: no rise.
     bool core_loss_understated = false;
+
+    // The rule the plan follows: least_loss where it was asked for and found
+    // a design on the core; asked for and none within its limits, or on a
+    // core whose room is not known: the calculator's (`least_loss_missed`).
+    turns_rule rule = turns_rule::calculator;
+    bool least_loss_missed = false;
+    // Under the calculator's rule on a known core: what the least-loss
+    // design would wind instead, its primary's whole turns (of one half),
+    // B at Ae and the rise, beside the plan's own rise.
+    bool least_loss_known = false;
+    std::uint32_t least_loss_turns = 0;
+    std::uint32_t least_loss_halves = 1;
+    shown_number least_loss_flux;  // T
+    shown_number least_loss_rise;  // K, whole kelvins for people
+    heat_verdict least_loss_heat = heat_verdict::hot;
 };
 
 // A standard core a measured one may be (core_match.h): its name, the
@@ -461,6 +479,16 @@ struct rails_view {
     rail_view outputs[1 + most_further_windings];
 };
 
+// A winding of an advised core: its whole turns (of one half where it has
+// two) and what it is wound of.
+struct advised_winding_view {
+    std::uint32_t turns = 0;
+    std::uint32_t halves = 1;
+    std::uint32_t conductors = 0;  // side by side; 0: none known
+    size_view conductor;           // a wire's copper, or the foil's thickness
+    bool foil = false;
+};
+
 // A standard core the adviser tried (core_advice.h), as the list shows it:
 // its name, Ve, the whole primary turns, the build's share of the room's
 // height (%), the flux density at the highest input and the rise, each
@@ -468,9 +496,13 @@ struct rails_view {
 struct advised_core_view {
     const char* name = "";  // the data's: "ETD 34/17/11"
     const char* family = "";
-    bool by_hand = false;  // a ring
-    shown_number volume;   // mm3
-    std::uint32_t primary_turns = 0;
+    bool by_hand = false;                      // a ring
+    shown_number volume;                       // mm3
+    std::uint32_t primary_turns = 0;           // of one half where it has two
+    turns_rule rule = turns_rule::least_loss;  // the calculator's where none was found
+    advised_winding_view primary;
+    advised_winding_view secondary;  // the answers' secondary
+    shown_number flux_density;       // T, B at Ae and the nominal input
     bool build_known = false;
     build_verdict fit = build_verdict::no;
     shown_number build_share;  // % of the room's height
@@ -498,6 +530,12 @@ struct advice_view {
     advised_core_view cores[most_advised_cores];
     bool none_suits = false;
     advised_core_view largest;
+    // The cores just below the first listed (or the largest), largest
+    // first, each with the first limit it fails.
+    std::size_t near_count = 0;
+    advised_core_view near[most_near_misses];
+    near_reason near_reasons[most_near_misses] = {};
+    bool rings_left_out = false;  // a mains design of every family
 };
 
 // One of the calculator's two windings, as the console gives it: its wire's

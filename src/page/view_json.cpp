@@ -534,6 +534,23 @@ void write_plan(json_writer& json, const page_view& view) {
     json.value(!plan.heat_known);
     json.key("core_loss_understated");
     json.value(plan.core_loss_understated);
+    json.member("rule", turns_rule_name(plan.rule));
+    json.key("least_loss_missed");
+    json.value(plan.least_loss_missed);
+    json.key("least_loss");
+    if (plan.least_loss_known) {
+        json.begin_object();
+        json.key("turns");
+        json.value(plan.least_loss_turns);
+        json.key("halves");
+        json.value(plan.least_loss_halves);
+        json.member("flux_density", plan.least_loss_flux);
+        json.member("rise", plan.least_loss_rise);
+        json.member("heat", heat_names[static_cast<int>(plan.least_loss_heat)]);
+        json.end_object();
+    } else {
+        json.null();
+    }
     json.key("windings");
     json.begin_array();
     for (std::size_t i = 0; i < plan.count; ++i) {
@@ -846,7 +863,24 @@ void write_checked(json_writer& json, const char* verdict_key, bool known, const
     }
 }
 
-void write_advised_core(json_writer& json, const advised_core_view& core) {
+void write_advised_winding(json_writer& json, const char* name,
+                           const advised_winding_view& winding) {
+    json.key(name);
+    json.begin_object();
+    json.key("turns");
+    json.value(winding.turns);
+    json.key("halves");
+    json.value(winding.halves);
+    json.key("conductors");
+    json.value(winding.conductors);
+    write_size(json, "conductor", winding.conductor);
+    json.key("foil");
+    json.value(winding.foil);
+    json.end_object();
+}
+
+void write_advised_core(json_writer& json, const advised_core_view& core,
+                        const char* reason = nullptr) {
     json.begin_object();
     json.member("core", core.name);
     json.member("family", core.family);
@@ -855,6 +889,13 @@ void write_advised_core(json_writer& json, const advised_core_view& core) {
     json.member("volume", core.volume);
     json.key("turns");
     json.value(core.primary_turns);
+    json.member("rule", turns_rule_name(core.rule));
+    write_advised_winding(json, "primary", core.primary);
+    write_advised_winding(json, "secondary", core.secondary);
+    json.member("flux_density", core.flux_density);
+    if (reason != nullptr) {
+        json.member("reason", reason);
+    }
     write_checked(json, "fits", core.build_known, build_verdict_name(core.fit), "build",
                   core.build_share);
     write_checked(json, "flux", core.flux_known, flux_names[static_cast<int>(core.flux)],
@@ -898,6 +939,14 @@ void write_advice(json_writer& json, const advice_view& advice) {
     } else {
         json.null();
     }
+    json.key("near");
+    json.begin_array();
+    for (std::size_t i = 0; i < advice.near_count; ++i) {
+        write_advised_core(json, advice.near[i], near_reason_name(advice.near_reasons[i]));
+    }
+    json.end_array();
+    json.key("rings_left_out");
+    json.value(advice.rings_left_out);
     json.end_object();
 }
 

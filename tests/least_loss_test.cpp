@@ -1,0 +1,154 @@
+#include "least_loss.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core_advice.h"
+#include "standard_cores.h"
+#include "winding_plan.h"
+
+namespace {
+
+struct supply {
+    const char* why;
+    float power;
+    float volts;
+    secondary_arrangement arrangement;
+    double frequency_hz;
+    converter_kind converter;
+    const char* core;
+};
+
+// The supplies builders ask about, each on a core it suits or nearly does.
+const supply supplies[] = {
+    {"200 W +-35 V, 50 kHz, ETD 44", 200, 35, secondary_arrangement::symmetric, 0.0,
+     converter_kind::half_bridge, "ETD 44/22/15"},
+    {"300 W +-40 V, 70 kHz, ETD 49", 300, 40, secondary_arrangement::symmetric, 70000.0,
+     converter_kind::half_bridge, "ETD 49/25/16"},
+    {"800 W +-60 V full bridge, 60 kHz, ETD 59", 800, 60, secondary_arrangement::symmetric, 60000.0,
+     converter_kind::full_bridge, "ETD 59/31/22"},
+    {"100 W 12 V, 100 kHz, E 30/15/7", 100, 12, secondary_arrangement::single, 100000.0,
+     converter_kind::half_bridge, "E 30/15/7"},
+};
+
+design_input on_core(const supply& s) {
+    design_input input;
+    input.answers = {s.power, 0.0F, s.volts};
+    input.arrangement = s.arrangement;
+    input.frequency_hz = s.frequency_hz;
+    input.converter = s.converter;
+    input.core = standard_core_figures(find_standard_core(s.core));
+    input.answers.core_area = written_core_area_cm2(input.core);
+    return input;
+}
+
+double total_loss_w(const operating_point& point) {
+    double loss = point.heat.core_loss_w;
+    for (std::size_t i = 0; i < point.heat.winding_count; ++i) {
+        loss += point.heat.windings[i].copper_loss_w;
+    }
+    return loss;
+}
+
+int worst_error(const turns_plan& plan) {
+    int worst = 0;
+    for (std::size_t i = 1; i < plan.count; ++i) {
+        worst = std::max(worst, std::abs(plan.windings[i].difference_tenths));
+    }
+    return worst;
+}
+
+// Within the limits the search keeps to, judged here from the point's own
+// figures.
+bool within_limits(const operating_point& point, int allowed_error) {
+    return point.plan.planned && point.build.known && point.build.verdict == build_verdict::fits &&
+           point.flux_known && point.flux == flux_verdict::ok && point.heat.rise_known &&
+           worst_error(point.plan) <= allowed_error;
+}
+
+}  // namespace
+
+// Against every whole primary from the flux limit's to four times as many
+// turns, and the copper in steps of 2^(1/4) from half to four times the
+// calculator's: the bounded search (B in steps of 10 %, the copper in
+// steps of sqrt 2) finds a design within 5 % of the least loss of all of
+// them, within the same limits.
+TEST(LeastLoss, NearTheLeastOfEveryTurnsAndCopper) {
+    for (const supply& s : supplies) {
+        SCOPED_TRACE(s.why);
+        const design_input input = on_core(s);
+        const transformer_design reference = design_with_choice(input, turns_choice{});
+        const operating_point& planned = planned_point(reference);
+        ASSERT_TRUE(planned.plan.planned);
+        const int allowed = std::max(worst_error(planned.plan), least_loss_worst_error_tenths);
+        const turns_choice chosen = least_loss_choice(input);
+        ASSERT_GT(chosen.primary_count, 0.0);
+        const operating_point found = trial_point(reference, input, chosen, planned);
+        ASSERT_TRUE(within_limits(found, allowed));
+
+        // Every whole count: the flux limit's (0.20 T at the highest input
+        // and the narrowest section) and up.
+        const double top_flux = highest_ok_flux_t * planned.flux_t / planned.high_line_flux_t;
+        const double fewest =
+            reference.converter.primary_volts /
+            (4.0 * planned.frequency_hz * top_flux * reference.core.area_mm2 / 1e6);
+        double least = 0.0;
+        for (double count = std::ceil(fewest); count <= 4.0 * fewest; count += 1.0) {
+            for (int k = -4; k <= 8; ++k) {
+                const operating_point trial = trial_point(
+                    reference, input, turns_choice{count, std::pow(2.0, k / 4.0)}, planned);
+                if (within_limits(trial, allowed) &&
+                    (least == 0.0 || total_loss_w(trial) < least)) {
+                    least = total_loss_w(trial);
+                }
+            }
+        }
+        ASSERT_GT(least, 0.0);
+        EXPECT_LE(total_loss_w(found), 1.05 * least);
+        EXPECT_GE(total_loss_w(found), least);
+    }
+}
+
+// The design by the rule: the calculator's turns and copper, or the
+// least-loss ones, which lose no more on the same core (each with its own
+// currents) and keep to the limits.
+TEST(LeastLoss, LosesNoMoreThanTheCalculatorsRule) {
+    for (const supply& s : supplies) {
+        SCOPED_TRACE(s.why);
+        design_input input = on_core(s);
+        const transformer_design calculator = design_transformer(input);
+        EXPECT_EQ(turns_rule::calculator, calculator.rule);
+        input.rule = turns_rule::least_loss;
+        const transformer_design least = design_transformer(input);
+        EXPECT_EQ(turns_rule::least_loss, least.rule);
+        const operating_point& by_rule = planned_point(calculator);
+        const operating_point& by_loss = planned_point(least);
+        EXPECT_LT(total_loss_w(by_loss), total_loss_w(by_rule));
+        EXPECT_LT(by_loss.heat.temperature_rise_k, by_rule.heat.temperature_rise_k);
+        EXPECT_TRUE(within_limits(
+            by_loss, std::max(worst_error(by_rule.plan), least_loss_worst_error_tenths)));
+        // The console's four results stay the calculator's.
+        EXPECT_EQ(calculator.console.primary_turns, least.console.primary_turns);
+        EXPECT_EQ(calculator.console.secondary_wire_diameter,
+                  least.console.secondary_wire_diameter);
+    }
+}
+
+// Without the core's room (a typed cross-section alone) there is nothing to
+// fit the copper to: the calculator's rule.
+TEST(LeastLoss, TypedCrossSectionKeepsTheCalculatorsRule) {
+    design_input input;
+    input.answers = {200.0F, 1.25F, 35.0F};
+    input.core = typed_core(input.answers.core_area);
+    input.rule = turns_rule::least_loss;
+    EXPECT_EQ(0.0, least_loss_choice(input).primary_count);
+    const transformer_design design = design_transformer(input);
+    EXPECT_EQ(turns_rule::calculator, design.rule);
+    input.rule = turns_rule::calculator;
+    EXPECT_EQ(planned_point(design_transformer(input)).windings[0].turns,
+              planned_point(design).windings[0].turns);
+}
