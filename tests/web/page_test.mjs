@@ -219,13 +219,13 @@ try {
   // the core (its field, a standard core's name and list, "Which core?",
   // measuring, its material); how it is wound; the link.
   const tabOrder = [];
-  for (let i = 0; i < 23; i += 1) {
+  for (let i = 0; i < 24; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
   checkEqual(["language", "converter", "SUMMARY", "power", "secondary_voltage", "secondary_arrangement", "SUMMARY",
               "add_winding", "SUMMARY", "core_area", "standard_core_name", "standard_core", "SUMMARY", "SUMMARY",
-              "SUMMARY", "insulation", "winding_order", "wire_grade", "primary_conductor", "secondary_conductor",
+              "SUMMARY", "insulation", "winding_order", "turns_rule", "wire_grade", "primary_conductor", "secondary_conductor",
               "ambient_temperature", "copy_link", "print_page"].join(" "),
              tabOrder.join(" "), "tab order");
 
@@ -1397,13 +1397,19 @@ try {
 
   await story("advice", async () => {
   // "Which core?": worked out only while open; the smallest cores that
-  // suit, by Ve; a family; "use this core" chooses it and types its Ae, and
-  // the page then shows the list's figures; the link; none for 100 kW.
+  // suit, each designed for its least loss, by Ve, and the ones just too
+  // small below them; rings left out of a mains design of every family; a
+  // family; "use this core" chooses it with that design, and the page then
+  // shows the list's figures; the plan under the calculator's rule offers
+  // the least loss; the link; none for 100 kW.
   async function adviceState() {
     return page.evaluate(() => ({
       status: document.getElementById("core_advice_status").textContent,
       cores: [...document.querySelectorAll("#core_advice li")].map((li) => ({ ...li.dataset,
         text: li.textContent, current: li.getAttribute("aria-current") })),
+      near: [...document.querySelectorAll("#core_advice_near li")].map((li) => ({ ...li.dataset, text: li.textContent })),
+      nearShown: !document.getElementById("core_advice_near").hidden,
+      rings: document.getElementById("core_advice_rings").hidden ? "" : document.getElementById("core_advice_rings").textContent,
     }));
   }
   async function chooseAdviceFamily(family) {
@@ -1420,23 +1426,35 @@ try {
   checkEqual(10, advice.cores.length, "Which core? for 200 W ±35 V: ten cores");
   check(advice.cores.every((core, i) => i === 0 || Number(advice.cores[i - 1].volume) <= Number(core.volume)),
         "Which core?: the smallest Ve first");
-  check(advice.cores[0].core.startsWith("T ") && advice.cores[0].text.includes("nawijany ręcznie"),
-        `Which core?: a ring first, wound by hand (${advice.cores[0].text})`);
+  check(advice.cores.every((core) => !core.core.startsWith("T ")) && advice.rings.includes("wybierz rodzinę T"),
+        `Which core?, all families, mains margins: no rings, and the note says how to see them (${advice.rings})`);
   check(advice.status.includes(`przy około 50${nbsp}kHz`), `Which core?: the frequency said (${advice.status})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, Which core? open");
   await chooseAdviceFamily("ETD");
   advice = await adviceState();
-  // At the currents the rectifiers draw ETD 44 runs warm: ETD 49 is the
-  // smallest ETD; 53 / 2.11191 = 25.1 turns, its secondary 5.49 -> 6,
-  // 6 x 160 / 35 -> 27.
-  checkEqual(["ETD 49/25/16", "27", "24532.4"], [advice.cores[0].core, advice.cores[0].turns, advice.cores[0].volume],
-             "Which core?, ETD: ETD 49/25/16 first, 27 turns");
+  // Designed for its least loss, ETD 44 runs cool (the adviser's own
+  // test): 37 turns of 3 x 0.560 mm at 0.125 T; ETD 39 below it runs warm.
+  checkEqual(["ETD 44/22/15", "37", "18196.4", "3", "least_loss"],
+             [advice.cores[0].core, advice.cores[0].turns, advice.cores[0].volume, advice.cores[0].strands,
+              advice.cores[0].rule], "Which core?, ETD: ETD 44/22/15 first, 37 turns of 3 strands");
+  // Compared with plain spaces: the page ties numbers to their units.
+  check(advice.cores[0].text.replace(/\u00a0/g, " ").includes("pierwotne 37 zw., 3 × 0,560 mm równolegle; " +
+                                                             "wtórne 2 × 8 zw., każda połówka: 6 × 0,560 mm równolegle; B 0,125 T"),
+        `Which core?: the windings and B said (${advice.cores[0].text})`);
+  check(advice.nearShown && advice.near[0].core === "ETD 39/20/13" && advice.near[0].reason === "rise" &&
+        Number(advice.near[0].figure) > 40 && advice.near[0].text.includes("ponad 40"),
+        `Which core?: the ETD just too small below the list, with its rise (${JSON.stringify(advice.near[0])})`);
   const listed = advice.cores[0];
   await page.click("#core_advice li button");
   await page.waitForFunction(() => document.querySelector("#core_advice li[aria-current]"));
-  checkEqual(["2,11191", "standard", "ETD 49/25/16"],
-             await page.evaluate(() => ["core_area", "core_shape", "standard_core"]
-               .map((id) => document.getElementById(id).value)), "use this core: chosen, its Ae typed");
+  checkEqual(["1,7301", "standard", "ETD 44/22/15", "least_loss"],
+             await page.evaluate(() => ["core_area", "core_shape", "standard_core", "turns_rule"]
+               .map((id) => document.getElementById(id).value)), "use this core: chosen, its Ae typed, least loss");
+  checkEqual([listed.turns, listed.strands, "least_loss"],
+             await page.evaluate(() => [document.querySelector("#plan_windings li[data-winding=primary]").dataset.turns,
+                                        document.querySelector("#plan_windings li[data-winding=primary]").dataset.strands,
+                                        document.getElementById("plan_rule").dataset.rule]),
+             "the plan winds the listed turns and strands, by the least loss");
   checkEqual([listed.turns, listed.rise, "cool", "core_area"],
              await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
                                         document.getElementById("temperature_rise").dataset.value,
@@ -1450,21 +1468,34 @@ try {
   advice = await adviceState();
   check(advice.cores[0].current === "true" && advice.cores[0].text.includes("Wybrany"), "the chosen core marked");
   const adviceLink = await linkNow();
-  check(adviceLink.includes("core_area=2%2C11191") && adviceLink.includes("standard_core=ETD+49%2F25%2F16") &&
-        !adviceLink.includes("core_advice"), `the link carries the chosen core, not the list (${adviceLink})`);
+  check(adviceLink.includes("core_area=1%2C7301") && adviceLink.includes("standard_core=ETD+44%2F22%2F15") &&
+        adviceLink.includes("turns_rule=least_loss") && !adviceLink.includes("core_advice"),
+        `the link carries the chosen core and the rule, not the list (${adviceLink})`);
+  // Under the calculator's rule the plan says what the least loss would
+  // wind, and its button takes it.
+  await page.select("#turns_rule", "calculator");
+  await page.waitForFunction(() => document.querySelector("#plan_rule .use-least-loss"));
+  const offered = await page.$eval("#plan_rule", (e) => ({ ...e.dataset, text: e.textContent }));
+  check(offered.rule === "calculator" && offered.leastTurns === "37" && offered.text.includes("zamiast") &&
+        offered.text.includes(`37${nbsp}zw. przy 0,125${nbsp}T`),
+        `the calculator's rule: the least loss offered (${JSON.stringify(offered)})`);
+  await page.$eval("#plan_rule .use-least-loss", (button) => button.scrollIntoView());
+  await page.click("#plan_rule .use-least-loss");
+  await page.waitForFunction(() => document.getElementById("plan_rule").dataset.rule === "least_loss");
   await openLink(adviceLink);
-  checkEqual(["27", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
+  checkEqual(["37", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
                                                       document.getElementById("core_advice_help").open]),
              "the link reopens the chosen core, the list closed");
-  // In English at 70 kHz, 300 W ±40 V: ETD 54/28/19, 20 turns (B_f
-  // 0.126773 T: a count of 16.10 on its 279.988 mm², its secondary 4.02 ->
-  // 5, 5 x 4).
+  // In English at 70 kHz, 300 W ±40 V: ETD 49/25/16, 24 turns of least
+  // loss (the adviser's own test).
   await openLink("#power=300&secondary_voltage=40&secondary_arrangement=symmetric&switching_frequency=70&lang=en");
   await page.click("#core_advice_help summary");
   await page.waitForSelector("#core_advice li");
   await chooseAdviceFamily("ETD");
   advice = await adviceState();
-  checkEqual(["ETD 54/28/19", "20"], [advice.cores[0].core, advice.cores[0].turns], "Which core? at 70 kHz, ETD");
+  checkEqual(["ETD 49/25/16", "24"], [advice.cores[0].core, advice.cores[0].turns], "Which core? at 70 kHz, ETD");
+  check(advice.near.length === 3 && advice.near[0].core === "ETD 44/22/15" && advice.near[0].text.includes("over 40"),
+        `Which core? in English: the ETDs just too small (${JSON.stringify(advice.near)})`);
   check(advice.status === `The smallest ETD cores on which this transformer works at 70${nbsp}kHz, smallest first:` &&
         advice.cores[0].text.includes("Use this core"), `Which core? in English (${advice.status})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, Which core? in English");

@@ -1,7 +1,11 @@
 // "Which core?": the smallest standard cores on which the design works,
-// as the module tried them (the view's core_advice, made only while the
-// list is open), each with a button that chooses it and types its
-// cross-section; when none will do, what stops the largest.
+// each designed for its least loss, as the module tried them (the view's
+// core_advice, made only while the list is open), each with its windings,
+// flux density, build and rise and a button that chooses it with that
+// design; below them the cores just too small, each with what stops it
+// (#core_advice_near li: data-core, data-reason build | flux | rise,
+// data-figure the % of the room, the T or the K); when none will do, what
+// stops the largest.
 
 // The text for a core's build: of the bobbin's height, or of a ring's hole.
 const adviceRoom = (core) => words()[core.by_hand ? "core_advice_room_ring" : "core_advice_room_bobbin"];
@@ -28,19 +32,36 @@ function adviceReasons(core) {
   return reasons.join(words().core_advice_and);
 }
 
-// The standard core chosen from the list, with its cross-section typed:
-// the figures the list showed for it.
+// The standard core chosen from the list, with its cross-section typed and
+// the turns of least loss: the figures the list showed for it.
 function useAdvisedCore(core) {
   byId("core_shape").value = "standard";
   fillCoreList();
   byId("standard_core").value = core.core;
   byId("standard_core_name").value = "";
   byId("core_area").value = core.answer;
+  byId("turns_rule").value = core.rule;
   touched.add("core_area");
   byId("core_help").open = true;  // where the chosen core is named
   showShape();
   changed();
   byId("core_area").focus();
+}
+
+// A winding of an advised core: its whole turns (per half where it has
+// two) and what it is wound of.
+function advisedWinding(winding, primary) {
+  const t = words();
+  const turns = winding.halves === 2 ? fillIn(t.core_advice_turns_halves, { turns: String(winding.turns) })
+    : fillIn(t.core_advice_turns, { turns: String(winding.turns) });
+  if (winding.conductors === 0) {
+    return turns;
+  }
+  const conductor = winding.foil ? fillIn(t.core_advice_foil, { thickness: winding.conductor.text })
+    : winding.conductors > 1 ? fillIn(t.plan_strands, { count: String(winding.conductors), wire: winding.conductor.text })
+      : fillIn(t.plan_wire, { wire: winding.conductor.text });
+  const each = winding.halves === 2 ? t[primary ? "plan_each_half_primary" : "plan_each_half"] : "";
+  return `${turns}, ${each}${conductor}`;
 }
 
 function advisedCoreItem(core, chosen) {
@@ -51,18 +72,24 @@ function advisedCoreItem(core, chosen) {
     rise: core.rise.value,
     build: core.build.value,
     turns: String(core.turns),
+    halves: core.primary.halves === 2 ? "2" : "",
+    strands: String(core.primary.conductors),
+    flux: core.flux_density ? core.flux_density.value : "",
+    rule: core.rule,
   });
   const name = document.createElement("strong");
   name.textContent = core.core;
   const text = document.createElement("span");
   text.textContent = fillIn(words().core_advice_core, {
     by_hand: core.by_hand ? words().core_advice_by_hand : "",
-    turns: core.turns,
+    primary: advisedWinding(core.primary, true),
+    secondary: advisedWinding(core.secondary, false),
+    flux: core.flux_density ? core.flux_density.text : "",
     build: core.build.text,
     room: adviceRoom(core),
     rise: core.rise.text,
     volume: core.volume.text,
-  });
+  }) + (core.rule === "calculator" ? words().core_advice_calculator_rule : "");
   item.append(name, text);
   if (chosen) {
     item.setAttribute("aria-current", "true");
@@ -84,12 +111,36 @@ function advisedCoreItem(core, chosen) {
   return item;
 }
 
+// The figure of the limit a near miss fails: the build's % of the room,
+// the flux density at the highest input (T), the rise (K).
+function nearFigure(core) {
+  const figure = { build: core.build, flux: core.flux_high_line, rise: core.rise }[core.reason];
+  return figure ? figure.value : "";
+}
+
+// The cores just too small, below the list, each with what stops it.
+function showNearMisses(advice) {
+  const near = advice.largest ? advice.near.slice(1) : advice.near;
+  byId("core_advice_near").replaceChildren(...near.map((core) => {
+    const item = document.createElement("li");
+    Object.assign(item.dataset, { core: core.core, reason: core.reason, figure: nearFigure(core),
+                                  volume: core.volume.value });
+    item.textContent = fillIn(words().core_advice_near, {
+      name: core.core, volume: core.volume.text, reasons: adviceReasons(core) });
+    return item;
+  }));
+  byId("core_advice_near").hidden = near.length === 0;
+  byId("core_advice_near_heading").hidden = near.length === 0;
+  byId("core_advice_rings").hidden = !advice.rings_left_out;
+}
+
 function showAdvice(advice, standard) {
   const status = byId("core_advice_status");
   const list = byId("core_advice");
   if (!advice) {
     return;  // closed: what it showed stays until it opens again
   }
+  showNearMisses(advice);
   const family = byId("core_advice_family").value;
   const values = {
     family: family === "all" ? "" : fillIn(words().core_advice_family_of, { family }),

@@ -6,7 +6,8 @@
 // the rise. The only "wind" on the page: the other parts name whole turns
 // without it. Nothing here decides anything: it puts the plan into words.
 //
-// #plan carries data-point-khz (and data-frequency, as shown). #plan_windings:
+// #plan carries data-point-khz (and data-frequency, as shown); #plan_rule
+// the rule it follows (showPlanRule). #plan_windings:
 // one li a winding, data-winding (primary, secondary, further), data-number
 // (0 the primary, 1 the answers' secondary, 2–5 the further ones),
 // data-turns (of one half when there are two), data-halves ("2"),
@@ -100,6 +101,44 @@ function planCheckText(check) {
   return fillIn(t.plan_rise, { rise: check.value.text, verdict: t[`plan_rise_${check.verdict}`] });
 }
 
+// The rule the plan follows; under the calculator's, what the least-loss
+// design would wind instead, with a button that takes it. #plan_rule
+// carries data-rule, and data-least-turns and data-least-rise (K) when the
+// least-loss design is offered.
+function showPlanRule(view, plan) {
+  const t = words();
+  const line = byId("plan_rule");
+  line.replaceChildren();
+  Object.assign(line.dataset, { rule: plan.rule, leastTurns: "", leastRise: "" });
+  let text = "";
+  if (plan.rule === "least_loss") {
+    text = t.plan_rule_least_loss;
+  } else if (plan.least_loss_missed) {
+    text = view.core ? t.plan_rule_missed : t.plan_rule_needs_core;
+  } else if (plan.least_loss) {
+    const least = plan.least_loss;
+    const rise = plan.checks.find((c) => c.check === "rise");
+    const turns = least.halves === 2 ? fillIn(t.core_advice_turns_halves, { turns: String(least.turns) })
+      : fillIn(t.core_advice_turns, { turns: String(least.turns) });
+    text = fillIn(rise ? t.plan_rule_calculator_better : t.plan_rule_calculator_other, {
+      turns, flux: least.flux_density.text, rise: least.rise.text, now: rise ? rise.value.text : "" });
+    Object.assign(line.dataset, { leastTurns: String(least.turns), leastRise: least.rise.value });
+  }
+  line.hidden = text === "";
+  line.append(text);
+  if (plan.rule === "calculator" && plan.least_loss) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "use-least-loss";
+    button.textContent = t.use_least_loss;
+    button.addEventListener("click", () => {
+      byId("turns_rule").value = "least_loss";
+      changed();
+    });
+    line.append(" ", button);
+  }
+}
+
 function showWindingPlan(view) {
   const windingsList = byId("plan_windings");
   const checksList = byId("plan_checks");
@@ -118,8 +157,10 @@ function showWindingPlan(view) {
   if (!plan.planned) {
     showText("plan_missing", words().no_plan);
     byId("plan_checks_heading").hidden = true;
+    byId("plan_rule").hidden = true;
     return;
   }
+  showPlanRule(view, plan);
   windingsList.append(...plan.windings.map((w) => {
     const ring = Boolean(view.flux_density && view.flux_density.ring);
     const item = listItem(planWindingText(w, view.core_mismatch, ring), {
