@@ -22,16 +22,41 @@ double square_side(double diameter) { return diameter * std::sqrt(pi) / 2.0; }
 // hyperbolic functions would overflow.
 constexpr double deep = 20.0;
 
-double skin_ratio(double delta) {
-    return delta > deep ? 1.0
-                        : (std::sinh(2 * delta) + std::sin(2 * delta)) /
-                              (std::cosh(2 * delta) - std::cos(2 * delta));
+// sinh, cosh, sin and cos of Delta, from one expm1 and one sine and
+// cosine; the ratios' double angles from them (sinh 2D = 2 sinh cosh,
+// cosh 2D - cos 2D = 2 (sinh^2 + sin^2), which also spares the difference
+// its cancellation near 0).
+struct circular_and_hyperbolic {
+    double sinh = 0.0;
+    double cosh = 1.0;
+    double sin = 0.0;
+    double cos = 1.0;
+};
+
+circular_and_hyperbolic functions_of(double delta) {
+    const double grown = std::expm1(delta);  // e^D - 1
+    circular_and_hyperbolic f;
+    f.sinh = (grown + grown / (grown + 1.0)) / 2.0;
+    f.cosh = 1.0 + grown * grown / (2.0 * (grown + 1.0));
+    f.sin = std::sin(delta);
+    f.cos = std::cos(delta);
+    return f;
 }
 
+// (sinh 2D + sin 2D) / (cosh 2D - cos 2D).
+double skin_ratio_of(const circular_and_hyperbolic& f) {
+    return (f.sinh * f.cosh + f.sin * f.cos) / (f.sinh * f.sinh + f.sin * f.sin);
+}
+
+// (sinh D - sin D) / (cosh D + cos D).
+double proximity_ratio_of(const circular_and_hyperbolic& f) {
+    return (f.sinh - f.sin) / (f.cosh + f.cos);
+}
+
+double skin_ratio(double delta) { return delta > deep ? 1.0 : skin_ratio_of(functions_of(delta)); }
+
 double proximity_ratio(double delta) {
-    return delta > deep
-               ? 1.0
-               : (std::sinh(delta) - std::sin(delta)) / (std::cosh(delta) + std::cos(delta));
+    return delta > deep ? 1.0 : proximity_ratio_of(functions_of(delta));
 }
 
 // One layer's two parts at Delta: the skin part S and the proximity part's
@@ -43,8 +68,12 @@ struct layer_parts {
 };
 
 layer_parts parts_at(double delta) {
-    const double psi2 = proximity_ratio(delta);
-    return {delta * (skin_ratio(delta) - psi2 / 2.0), 2.0 * delta * psi2};
+    if (delta > deep) {
+        return {delta * 0.5, 2.0 * delta};  // both ratios 1
+    }
+    const circular_and_hyperbolic f = functions_of(delta);
+    const double psi2 = proximity_ratio_of(f);
+    return {delta * (skin_ratio_of(f) - psi2 / 2.0), 2.0 * delta * psi2};
 }
 
 // The porosity of `conductors` side by side in a layer, at most 1.
@@ -108,22 +137,40 @@ double round_wire_skin_factor(double diameter_mm, double skin_depth_mm) {
         return x / 2.0 + 0.25 + 3.0 / (32.0 * x);
     }
     const std::complex<double> z = std::complex<double>(1.0, -1.0) * x;  // k r
-    const std::complex<double> q = -(z * z) / 4.0;
-    std::complex<double> j0_term = 1.0;
-    std::complex<double> j1_term = z / 2.0;
-    std::complex<double> j0 = j0_term;
-    std::complex<double> j1 = j1_term;
+    // -(z^2) / 4 = i x^2 / 2: each term is the last times an imaginary
+    // number, (a + i b) i c = -b c + i a c, worked in real parts (the same
+    // roundings as the complex product, without its calls).
+    const double q = x * x / 2.0;
+    double j0_re = 1.0;
+    double j0_im = 0.0;
+    double j1_re = x / 2.0;
+    double j1_im = -x / 2.0;
+    double j0_term_re = j0_re;
+    double j0_term_im = j0_im;
+    double j1_term_re = j1_re;
+    double j1_term_im = j1_im;
     for (int k = 1; k < 200; ++k) {
-        j0_term *= q / static_cast<double>(k * k);
-        j1_term *= q / static_cast<double>(k * (k + 1));
-        j0 += j0_term;
-        j1 += j1_term;
+        const double c0 = q / static_cast<double>(k * k);
+        const double c1 = q / static_cast<double>(k * (k + 1));
+        const double re0 = -j0_term_im * c0;
+        j0_term_im = j0_term_re * c0;
+        j0_term_re = re0;
+        const double re1 = -j1_term_im * c1;
+        j1_term_im = j1_term_re * c1;
+        j1_term_re = re1;
+        j0_re += j0_term_re;
+        j0_im += j0_term_im;
+        j1_re += j1_term_re;
+        j1_im += j1_term_im;
         // Squared magnitudes: 1e-34 of the sums' is 1e-17 of their size.
-        if (std::norm(j0_term) <= 1e-34 * std::norm(j0) &&
-            std::norm(j1_term) <= 1e-34 * std::norm(j1)) {
+        const auto norm = [](double re, double im) { return re * re + im * im; };
+        if (norm(j0_term_re, j0_term_im) <= 1e-34 * norm(j0_re, j0_im) &&
+            norm(j1_term_re, j1_term_im) <= 1e-34 * norm(j1_re, j1_im)) {
             break;
         }
     }
+    const std::complex<double> j0(j0_re, j0_im);
+    const std::complex<double> j1(j1_re, j1_im);
     return std::real(z / 2.0 * j0 / j1);
 }
 
@@ -197,19 +244,35 @@ double foil_ac_factor(const foil_winding& winding, const current_spectrum& curre
     // The winding's own ampere-turns in one turn's: of halves together,
     // both halves' turns.
     const double own = winding.halves && winding.together ? 2.0 * turns : turns;
-    const auto foil_loss = [](double delta, double inner, double outer) {
-        if (delta > deep) {
-            return delta * (inner * inner + outer * outer);  // G1 1, G2 0
+    // Dowell's G1 and G2 of one harmonic's Delta, the same for every foil.
+    struct foil_terms {
+        double delta = 0.0;
+        double g1 = 1.0;  // far beyond the skin depth: G1 1, G2 0
+        double g2 = 0.0;
+    };
+    const auto terms_at = [](double delta) {
+        foil_terms terms;
+        terms.delta = delta;
+        if (delta <= deep) {
+            // G2 = (sinh D cos D + cosh D sin D) / (cosh 2D - cos 2D).
+            const circular_and_hyperbolic f = functions_of(delta);
+            terms.g2 =
+                (f.sinh * f.cos + f.cosh * f.sin) / (2.0 * (f.sinh * f.sinh + f.sin * f.sin));
+            terms.g1 = skin_ratio_of(f);
         }
-        const double denominator = std::cosh(2 * delta) - std::cos(2 * delta);
-        const double g2 =
-            (std::sinh(delta) * std::cos(delta) + std::cosh(delta) * std::sin(delta)) / denominator;
-        return delta *
-               ((inner * inner + outer * outer) * skin_ratio(delta) - 4.0 * inner * outer * g2);
+        return terms;
+    };
+    const auto foil_loss = [](const foil_terms& terms, double inner, double outer) {
+        if (terms.delta > deep) {
+            return terms.delta * (inner * inner + outer * outer);
+        }
+        return terms.delta *
+               ((inner * inner + outer * outer) * terms.g1 - 4.0 * inner * outer * terms.g2);
     };
     // The foils' loss of harmonic n over their DC loss of the same current.
     const auto harmonic_loss = [&](std::size_t n) {
-        const double delta = winding.thickness_mm / (depth / std::sqrt(static_cast<double>(n)));
+        const foil_terms delta =
+            terms_at(winding.thickness_mm / (depth / std::sqrt(static_cast<double>(n))));
         const double flip = n % 2 == 0 ? 1.0 : -1.0;  // (-1)^n
         const double outside =
             one_at_a_time ? (n % 2 == 0 ? 0.0 : 2.0 * own * winding.from) : own * winding.from;
