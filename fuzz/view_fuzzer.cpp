@@ -184,13 +184,50 @@ void check_advice(const advice_view& advice) {
     if (advice.none_suits != (advice.answered && !advice.further_too_much && advice.count == 0)) {
         fail("the largest core named while some core suits");
     }
+    // The near misses: below the first listed, largest first, none
+    // suiting, each failing the limit it names first.
+    for (std::size_t i = 0; i < advice.near_count; ++i) {
+        const advised_core_view& core = advice.near[i];
+        const bool fits = core.build_known && core.fit == build_verdict::fits;
+        const bool flux_ok = core.flux_known && core.flux == flux_verdict::ok;
+        const bool cool = core.rise_known && core.heat == heat_verdict::cool;
+        if (fits && flux_ok && cool) {
+            fail("a near miss that suits");
+        }
+        const near_reason reason = !fits ? near_reason::build
+                                   : !flux_ok ? near_reason::flux
+                                              : near_reason::rise;
+        if (reason != advice.near_reasons[i]) {
+            fail("a near miss's reason not the first limit it fails");
+        }
+        if (advice.count != 0 &&
+            number(core.volume.value) > number(advice.cores[0].volume.value)) {
+            fail("a near miss larger than the first core listed");
+        }
+        if (i > 0 && number(advice.near[i - 1].volume.value) < number(core.volume.value)) {
+            fail("the near misses out of their order by Ve");
+        }
+    }
 }
 
 // The plan is of its point: the builder's frequency when typed, else 50
 // kHz; its turns are that point's, its checks that point's build; every
-// winding is planned.
+// winding is planned. Followed, the least-loss rule kept to its limits;
+// offered beside the calculator's, it runs no warmer.
 void check_plan(const page_view& view) {
     const plan_view& plan = view.plan;
+    if (plan.planned && plan.rule == turns_rule::least_loss &&
+        (!plan.build_known || plan.build != build_verdict::fits || !plan.flux_known ||
+         plan.flux != flux_verdict::ok)) {
+        fail("a least-loss plan outside its limits");
+    }
+    // (Where the calculator's plan does not fit or saturates, the least
+    // loss may run warmer: it keeps to the limits.)
+    if (plan.least_loss_known && plan.rise_known && plan.build_known &&
+        plan.build == build_verdict::fits && plan.flux_known && plan.flux == flux_verdict::ok &&
+        number(plan.least_loss_rise.value) > 1.25 * number(plan.rise.value)) {
+        fail("the least loss offered far warmer than the calculator's rule");
+    }
     const point_view& point = view.frequency_known ? view.frequency : view.design_point;
     if (plan.at_builder_frequency != view.frequency_known ||
         (view.frequency_known &&

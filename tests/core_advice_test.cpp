@@ -36,7 +36,8 @@ const design_input charger_100w = supply(100, 12, secondary_arrangement::single,
 // the least-loss design's: B on its ladder (from the flux limit down in
 // steps of 10 %), the plan's whole turns from that count.
 //   ETD 44, 200 W +-35 V at 50 kHz: 37 turns of 3 x 0.56 mm, B 0.125 T
-//   ETD 49, 300 W +-40 V at 70 kHz: 24 turns of 6 x 0.475 mm, B 0.113 T
+//   ETD 44, 300 W +-40 V at 70 kHz: 32 turns of 0.05 mm copper foil, the
+//            secondary of 0.08 mm foil, B 0.103 T
 //   E 30/15/7, 100 W 12 V at 100 kHz: 53 turns
 TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
     const struct {
@@ -50,8 +51,8 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
     } cases[] = {
         {"200 W +-35 V at 50 kHz", amplifier_200w, core_family::etd, "ETD 44/22/15", 37,
          "ETD 39/20/13", true, true, false},
-        {"300 W +-40 V at 70 kHz", amplifier_300w, core_family::etd, "ETD 49/25/16", 24,
-         "ETD 44/22/15", true, true, false},
+        {"300 W +-40 V at 70 kHz", amplifier_300w, core_family::etd, "ETD 44/22/15", 32,
+         "ETD 39/20/13", true, true, false},
         {"100 W 12 V at 100 kHz", charger_100w, core_family::e, "E 30/15/7", 53, "E 25/13/7", true,
          true, false},
     };
@@ -76,7 +77,7 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
     // each with its reason.
     const core_advice etd = advise_cores(amplifier_300w, core_family::etd);
     ASSERT_EQ(3U, etd.near_count);
-    const char* near[] = {"ETD 44/22/15", "ETD 39/20/13", "ETD 34/17/11"};
+    const char* near[] = {"ETD 39/20/13", "ETD 34/17/11", "ETD 29/16/10"};
     for (std::size_t i = 0; i < etd.near_count; ++i) {
         EXPECT_STREQ(near[i], etd.near[i].entry->name);
         EXPECT_EQ(near_reason::rise, near_miss_reason(etd.near[i]));
@@ -162,7 +163,7 @@ TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
     ASSERT_NE(nullptr, all.largest.entry);
     EXPECT_STREQ("E 210/125/64", all.largest.entry->name);
     EXPECT_FALSE(all.largest.suits());
-    EXPECT_FALSE(all.largest.build_fits());  // 100 kW of copper on one bobbin
+    EXPECT_FALSE(all.largest.runs_cool());  // 100 kW through one core
 
     const core_advice etd = advise_cores(huge, core_family::etd);
     EXPECT_EQ(0U, etd.count);

@@ -73,10 +73,11 @@ bool within_limits(const operating_point& point, int allowed_error) {
 }  // namespace
 
 // Against every whole primary from the flux limit's to four times as many
-// turns, and the copper in steps of 2^(1/4) from half to four times the
-// calculator's: the bounded search (B in steps of 10 %, the copper in
-// steps of sqrt 2) finds a design within 5 % of the least loss of all of
-// them, within the same limits.
+// turns, and the copper in steps of 2^(1/4) from half to 32 times the
+// calculator's, each of wire and with foil for the windings of more than
+// ten wires: the bounded search (B in steps of 10 %, the copper in steps of
+// sqrt 2) finds a design within 5 % of the least loss of all of them,
+// within the same limits.
 TEST(LeastLoss, NearTheLeastOfEveryTurnsAndCopper) {
     for (const supply& s : supplies) {
         SCOPED_TRACE(s.why);
@@ -98,12 +99,22 @@ TEST(LeastLoss, NearTheLeastOfEveryTurnsAndCopper) {
             (4.0 * planned.frequency_hz * top_flux * reference.core.area_mm2 / 1e6);
         double least = 0.0;
         for (double count = std::ceil(fewest); count <= 4.0 * fewest; count += 1.0) {
-            for (int k = -4; k <= 8; ++k) {
-                const operating_point trial = trial_point(
-                    reference, input, turns_choice{count, std::pow(2.0, k / 4.0)}, planned);
-                if (within_limits(trial, allowed) &&
-                    (least == 0.0 || total_loss_w(trial) < least)) {
-                    least = total_loss_w(trial);
+            for (int k = -4; k <= 20; ++k) {
+                const double scale = std::pow(2.0, k / 4.0);
+                const operating_point trial =
+                    trial_point(reference, input, turns_choice{count, scale, 0}, planned);
+                // And foil for every winding of more than ten wires side by side.
+                std::uint32_t many = 0;
+                for (std::size_t i = 0; i < reference.winding_count; ++i) {
+                    many |= trial.windings[i].conductors > 10 ? 1U << i : 0U;
+                }
+                const operating_point foil =
+                    trial_point(reference, input, turns_choice{count, scale, many}, planned);
+                for (const operating_point* point : {&trial, &foil}) {
+                    if (within_limits(*point, allowed) &&
+                        (least == 0.0 || total_loss_w(*point) < least)) {
+                        least = total_loss_w(*point);
+                    }
                 }
             }
         }

@@ -266,7 +266,7 @@ TEST(ViewJson, StandardCore) {
 // (its least-loss design, the adviser's own test: 37 turns of 3 x 0.560 mm,
 // 2 x 8 of 6 x 0.560 mm), its cross-section to type, and below the list the
 // ETD 39 just too warm; for 100 kW none, the largest ETD with its verdicts
-// (hot), judged by the calculator's rule: no least-loss design fits.
+// (its least-loss design, of copper foil, fits, and runs hot).
 TEST(ViewJson, CoreAdvice) {
     page_input input;
     input[page_field::power] = "200";
@@ -301,9 +301,9 @@ TEST(ViewJson, CoreAdvice) {
     json = text;
     EXPECT_NE(std::string::npos,
               json.find(R"("tried":9,"cores":[],"largest":{"core":"ETD 59/31/22",)"));
-    EXPECT_NE(std::string::npos, json.find(R"("turns":18,"rule":"calculator",)"));
-    // Its windings' wire is beyond the wire tables: no build to judge.
-    EXPECT_NE(std::string::npos, json.find(R"("fits":"unknown","build":null,"flux":"ok",)"));
+    EXPECT_NE(std::string::npos, json.find(R"("turns":14,"rule":"least_loss",)"));
+    EXPECT_NE(std::string::npos,
+              json.find(R"("conductor":{"value":"0.150","text":"0,150"},"foil":true})"));
     EXPECT_NE(std::string::npos, json.find(R"("heat":"hot","rise":{"value":)"));
 }
 

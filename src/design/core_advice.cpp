@@ -6,6 +6,7 @@
 #include "byte_source.h"
 #include "design_constants.h"
 #include "heating.h"
+#include "least_loss.h"
 #include "number_reader.h"
 #include "number_writer.h"
 #include "standard_cores.h"
@@ -82,17 +83,34 @@ bool further_take_all(const design_input& input) {
     return count != 0 && !(further_w < static_cast<double>(input.answers.power));
 }
 
-// The calculator's turns on a core, at scale 1, with the currents of
-// another core's design (`model`, `currents` its plan's point): one build
-// and one heating. 0 where the rise is not known.
-// `model_area_mm2` the model's own core's Ae.
-double quick_rise_k(transformer_design& model, double model_area_mm2,
-                    const operating_point& currents, const design_input& on_core) {
-    const double count =
-        static_cast<double>(currents.primary_count) * model_area_mm2 / on_core.core.area_mm2;
-    model.core = on_core.core;
-    const operating_point trial = trial_point(model, on_core, turns_choice{count, 1.0}, currents);
-    return trial.heat.rise_known ? trial.heat.temperature_rise_k : 0.0;
+// The figures the advice judges a design on a core by.
+core_trial trial_of(const design_input& on_core, const transformer_design& design) {
+    const operating_point& point = planned_point(design);
+    const winding_plan plan = plan_windings(design);
+
+    core_trial trial;
+    trial.entry = on_core.core.standard_entry;
+    trial.area_cm2 = on_core.answers.core_area;
+    trial.volume_mm3 = on_core.core.volume_mm3;
+    trial.primary_turns = point.plan.planned ? point.plan.windings[0].turns : 0;
+    trial.rule = design.rule;
+    if (plan.planned && plan.count >= 2) {
+        trial.primary = conductor_of(plan.windings[0]);
+        trial.secondary = conductor_of(plan.windings[1]);
+    }
+    trial.build_known = point.build.known;
+    trial.build = point.build.verdict;
+    trial.build_height_mm = point.build.height_mm;
+    trial.room_mm = point.build.depth_mm;
+    trial.flux_known = point.flux_known;
+    trial.flux = point.flux;
+    trial.flux_t = point.flux_t;
+    trial.high_line_flux_t = point.high_line_flux_t;
+    trial.rise_known = point.heat.rise_known;
+    trial.rise_k = point.heat.temperature_rise_k;
+    trial.heat = point.heat.verdict;
+    trial.further_left_out = design.further_too_much;
+    return trial;
 }
 
 }  // namespace
@@ -137,33 +155,7 @@ double floor_rise_k(const design_input& input, const core_figures& core) {
 
 core_trial try_core(const design_input& input, std::size_t table_index) {
     const design_input on_core = on_standard_core(input, table_index);
-    const transformer_design design = design_transformer(on_core);
-    const operating_point& point = planned_point(design);
-    const winding_plan plan = plan_windings(design);
-
-    core_trial trial;
-    trial.entry = on_core.core.standard_entry;
-    trial.area_cm2 = on_core.answers.core_area;
-    trial.volume_mm3 = on_core.core.volume_mm3;
-    trial.primary_turns = point.plan.planned ? point.plan.windings[0].turns : 0;
-    trial.rule = design.rule;
-    if (plan.planned && plan.count >= 2) {
-        trial.primary = conductor_of(plan.windings[0]);
-        trial.secondary = conductor_of(plan.windings[1]);
-    }
-    trial.build_known = point.build.known;
-    trial.build = point.build.verdict;
-    trial.build_height_mm = point.build.height_mm;
-    trial.room_mm = point.build.depth_mm;
-    trial.flux_known = point.flux_known;
-    trial.flux = point.flux;
-    trial.flux_t = point.flux_t;
-    trial.high_line_flux_t = point.high_line_flux_t;
-    trial.rise_known = point.heat.rise_known;
-    trial.rise_k = point.heat.temperature_rise_k;
-    trial.heat = point.heat.verdict;
-    trial.further_left_out = design.further_too_much;
-    return trial;
+    return trial_of(on_core, design_transformer(on_core));
 }
 
 core_advice advise_cores(const design_input& input, std::optional<core_family> family) {
@@ -191,11 +183,6 @@ core_advice advise_cores(const design_input& input, std::optional<core_family> f
         failed[failed_count] = trial != nullptr ? *trial : core_trial{};
         failed_index[failed_count++] = index;
     };
-    // The first core designed is the model for a quick look at the rest.
-    transformer_design model;
-    operating_point currents;
-    double model_area_mm2 = 0.0;
-    bool modelled = false;
     for (std::size_t k = 0; k < order.count; ++k) {
         const std::size_t index = order.indices[k];
         const core_family its = core_table[index].family;
@@ -208,17 +195,23 @@ core_advice advise_cores(const design_input& input, std::optional<core_family> f
             failing(index, nullptr);
             continue;
         }
-        if (!modelled) {
-            model = design_with_choice(on_core, turns_choice{});
-            currents = planned_point(model);
-            model_area_mm2 = model.core.area_mm2;
-            modelled = currents.plan.planned && currents.spectra_known;
-        } else if (rise_verdict(quick_share * quick_rise_k(model, model_area_mm2, currents,
-                                                           on_core)) != heat_verdict::cool) {
+        // The least-loss design, as design_transformer makes it; one whose
+        // search runs clearly hot is not designed again at its own currents.
+        const transformer_design reference = design_with_choice(on_core, turns_choice{});
+        const least_loss_result first_look = search_least_loss(reference, on_core, coarse_ladder);
+        if (first_look.found &&
+            rise_verdict(coarse_share * first_look.rise_k) != heat_verdict::cool) {
             failing(index, nullptr);
             continue;
         }
-        const core_trial trial = try_core(input, index);
+        const least_loss_result least = search_least_loss(reference, on_core);
+        if (least.found && rise_verdict(search_share * least.rise_k) != heat_verdict::cool) {
+            failing(index, nullptr);
+            continue;
+        }
+        const core_trial trial = least.found
+                                     ? trial_of(on_core, design_with_choice(on_core, least.choice))
+                                     : trial_of(on_core, reference);
         if (trial.suits()) {
             advice.cores[advice.count++] = trial;
             if (advice.count == most_advised_cores) {

@@ -35,12 +35,12 @@
 // Maksimovic, section 14.3.3, as in least_loss.h), at the flux density
 // where these two least, within the flux limit; of 0.8 of that loss the
 // rise. A core whose floor is not cool cannot suit and is not designed.
-// Nor is one whose quick look runs hot: the calculator's turns and copper
-// on it at the currents of the first core designed, one build and one
-// heating, whose rise even halved (quick_share) is not cool. The least-loss
-// design of a core lost at most a quarter of the calculator's rise on the
-// cores tried (ETD 29 to 59, 200 to 800 W); a half leaves room for the
-// currents of another core.
+// Else its least-loss search (least_loss.h) runs, at the currents of its
+// calculator's design: first over a coarser ladder of B (steps of 20 %),
+// whose rise, even at coarse_share of it, must be cool; then over the
+// whole ladder, whose rise, even at search_share of it, must be cool; a
+// core that fails either is not designed at its own currents (which moved the rise by under 10 % on
+// the cores tried, ETD 29 to 59 at 200 to 800 W), as design_transformer would.
 //
 // The near misses: the most_near_misses cores just below the first that
 // suits (by Ve, of those tried), each designed, with the first limit it
@@ -71,8 +71,12 @@ constexpr std::size_t most_advised_cores = 10;
 constexpr std::size_t most_near_misses = 3;
 // Of the floor's loss, the share the rise is judged by.
 constexpr double floor_share = 0.8;
-// Of the quick look's rise, the share that must be cool.
-constexpr double quick_share = 0.5;
+// Of the least-loss search's rise (at the calculator's design's currents),
+// the share that must be cool for the core to be designed at its own.
+constexpr double search_share = 0.8;
+// Of its first look's rise (a coarser ladder of B), the share that must be
+// cool for the whole search to run.
+constexpr double coarse_share = 0.7;
 // Room for the table's cores in their order by Ve (the table has 693).
 constexpr std::size_t most_standard_cores = 1024;
 

@@ -13,6 +13,7 @@ struct trial_loss {
     bool suits = false;  // within every limit
     bool fits = false;
     double loss_w = 0.0;
+    double rise_k = 0.0;
 };
 
 // The worst of the secondaries' voltage errors, in tenths of a percent.
@@ -36,15 +37,33 @@ trial_loss judge(const operating_point& point, int allowed_error_tenths) {
         loss += heat.windings[i].copper_loss_w;
     }
     judged.loss_w = loss;
+    judged.rise_k = heat.temperature_rise_k;
     judged.suits = judged.fits && point.flux_known && point.flux == flux_verdict::ok &&
                    worst_error_tenths(point.plan) <= allowed_error_tenths && std::isfinite(loss);
     return judged;
 }
 
+// The windings of more wires side by side than foil_offered_strands,
+// which the plan would offer to wind of foil (bit i: winding i).
+std::uint32_t foil_offered(const operating_point& point, std::size_t winding_count) {
+    std::uint32_t windings = 0;
+    for (std::size_t i = 0; i < winding_count; ++i) {
+        const wound_winding& wound = point.windings[i];
+        if (!wound.foil && wound.conductors > foil_offered_strands) {
+            windings |= 1U << i;
+        }
+    }
+    return windings;
+}
+
 }  // namespace
 
 turns_choice least_loss_choice(const design_input& input) {
-    const transformer_design reference = design_with_choice(input, turns_choice{});
+    return search_least_loss(design_with_choice(input, turns_choice{}), input).choice;
+}
+
+least_loss_result search_least_loss(const transformer_design& reference, const design_input& input,
+                                    const flux_ladder& ladder) {
     const operating_point& planned = planned_point(reference);
     const double area_m2 = reference.core.area_mm2 / 1e6;
     if (!reference.core.known() || !planned.plan.planned || !planned.build.known ||
@@ -73,46 +92,78 @@ turns_choice least_loss_choice(const design_input& input) {
         return s != 0 && std::isfinite(filling) ? s - 1 : s;
     };
 
-    turns_choice best;
-    double best_loss = 0.0;
+    least_loss_result best;
     std::size_t scale_from = 0;  // fewer turns fit no less copper
     int rungs_past_best = 0;
     double last_count = 0.0;
-    for (std::size_t rung = 0; rung < least_loss_flux_rungs && rungs_past_best < 2; ++rung) {
-        const double flux_t =
-            top_flux_t * std::pow(least_loss_flux_step, static_cast<double>(rung));
+    for (std::size_t rung = 0; rung < ladder.rungs && rungs_past_best < ladder.patience; ++rung) {
+        const double flux_t = top_flux_t * std::pow(ladder.step, static_cast<double>(rung));
         const double count = volts / (4.0 * frequency_hz * flux_t * area_m2);
         if (!std::isfinite(count) || std::ceil(count) == std::ceil(last_count)) {
             continue;  // the same whole turns as the rung before
         }
         last_count = count;
+        // Down the copper ladder in wires: it ends once it has fitted and
+        // less copper loses more; a copper that does not fit is where the
+        // next rung starts.
         bool rung_best = false;
-        bool rung_fits = false;
-        double previous_loss = 0.0;
-        for (std::size_t s = std::max(scale_from, first_scale(count));
-             s < std::size(least_loss_scales); ++s) {
-            const turns_choice choice{count, least_loss_scales[s]};
-            const trial_loss judged =
-                judge(trial_point(reference, input, choice, planned), allowed_error);
-            if (!judged.fits) {
-                if (rung_fits) {
-                    break;
-                }
-                scale_from = s + 1;
-                continue;
-            }
-            if (rung_fits && !(judged.loss_w < previous_loss)) {
-                break;  // less copper loses more from here on
-            }
-            rung_fits = true;
-            previous_loss = judged.loss_w;
-            if (judged.suits && (best.primary_count == 0.0 || judged.loss_w < best_loss)) {
-                best = choice;
-                best_loss = judged.loss_w;
+        bool fitted = false;
+        double last_loss = 0.0;
+        const auto consider = [&](const turns_choice& choice, const operating_point& point) {
+            const trial_loss judged = judge(point, allowed_error);
+            if (judged.suits && (!best.found || judged.loss_w < best.loss_w)) {
+                best = {choice, true, judged.loss_w, judged.rise_k};
                 rung_best = true;
             }
+            return judged;
+        };
+        // (At least the least copper: the foil's other windings need one.)
+        const std::size_t start =
+            std::min(std::max(scale_from, first_scale(count)), std::size(least_loss_scales) - 1);
+        double wire_scale = 0.0;  // the largest copper of wires that fitted
+        std::uint32_t many = 0;   // the windings of many wires at the largest tried
+        for (std::size_t s = start; s < std::size(least_loss_scales); ++s) {
+            const turns_choice wires{count, least_loss_scales[s], 0};
+            const operating_point wire = trial_point(reference, input, wires, planned);
+            const trial_loss judged = consider(wires, wire);
+            if (!judged.fits) {
+                if (fitted) {
+                    break;
+                }
+                scale_from = s + 1;  // fewer turns fit no less copper
+                continue;
+            }
+            if (fitted && !(judged.loss_w < last_loss)) {
+                break;  // less copper loses more from here on
+            }
+            if (!fitted) {
+                wire_scale = least_loss_scales[s];
+                many = foil_offered(wire, reference.winding_count);
+            }
+            fitted = true;
+            last_loss = judged.loss_w;
         }
-        if (best.primary_count != 0.0) {
+        // Where the largest copper of wires that fitted is many wires side
+        // by side for some winding (or none fitted): copper foil for those
+        // windings, and every winding of foil that can be (a ring's or a
+        // triple-insulated one stays wire), the wires among them at that
+        // copper.
+        const std::uint32_t every = (1U << reference.winding_count) - 1U;
+        if (!fitted) {
+            many = every;
+        }
+        const auto on_foil = [&](std::uint32_t foil_windings) {
+            const turns_choice foil{
+                count, wire_scale != 0.0 ? wire_scale : least_loss_scales[start], foil_windings};
+            consider(foil, trial_point(reference, input, foil, planned));
+        };
+        if (many != 0) {
+            on_foil(many);
+            if (many != every) {
+                on_foil(every);
+            }
+        }
+        if (best.found) {
             rungs_past_best = rung_best ? 0 : rungs_past_best + 1;
         }
     }

@@ -2,7 +2,8 @@
 //
 // For the core of the input (a standard or measured one, whose room to
 // wind is known), the whole primary turns, and so the flux density, and
-// one scale of every winding's copper, that make the least total loss:
+// one scale of every winding's copper (or foil where a turn would be many
+// wires), that make the least total loss:
 // the copper's at its AC resistance and the currents the rectifiers draw,
 // plus the core's at its temperature (heating.h), with
 //   the build     fitting its room (up to 90 %: winding_build.h),
@@ -23,10 +24,15 @@
 // 15.1); the AC factors move it, so it is searched, not solved.
 //
 // The search is bounded: B from the largest the flux limit allows down a
-// fixed ladder of steps of 10 % (at most least_loss_flux_rungs, stopping
+// fixed ladder of steps of 10 % (at most 14 rungs, stopping
 // two rungs after the loss has passed its least); at each, the copper scale
-// from a ladder in steps of sqrt 2 from 4 down to 0.5 (least_loss_scales),
-// the largest that fits and the next ones while they lose less. Each trial
+// from a ladder in steps of sqrt 2 from 32 down to 0.5 (least_loss_scales),
+// the largest that fits and the next ones while they lose less; then,
+// where that largest copper is more than foil_offered_strands wires side
+// by side for some winding (where the plan would offer foil) or none
+// fitted, copper foil (its thickness the build's, winding_build.h) for
+// those windings, and for every winding that can be, the others' wires at
+// that copper. Each trial
 // is one build and one heating (trial_point) at the currents' ratios and
 // spectra of the calculator's design on the same core, whose output stage
 // is worked once; the design chosen then works its own.
@@ -41,12 +47,36 @@
 
 #include "transformer_design.h"
 
-constexpr std::size_t least_loss_flux_rungs = 14;
-constexpr double least_loss_flux_step = 0.9;
-constexpr double least_loss_scales[] = {4.0, 2.8284271247461903,  2.0, 1.4142135623730951,
-                                        1.0, 0.70710678118654757, 0.5};
+// The flux density's ladder: its step, its rungs at most, and the rungs
+// past the least loss after which the search stops.
+struct flux_ladder {
+    double step = 0.9;
+    std::size_t rungs = 14;
+    int patience = 4;
+};
+constexpr flux_ladder least_loss_ladder{0.9, 14, 4};
+// A first look (core_advice.h): steps of 20 %, down to a quarter.
+constexpr flux_ladder coarse_ladder{0.8, 7, 1};
+constexpr double least_loss_scales[] = {32.0, 22.627416997969522, 16.0, 11.313708498984761,
+                                        8.0,  5.6568542494923806, 4.0,  2.8284271247461903,
+                                        2.0,  1.4142135623730951, 1.0,  0.70710678118654757,
+                                        0.5};
 constexpr int least_loss_worst_error_tenths = 20;  // 2 %
 
+// The choice for `input` (its design by the calculator's rule worked
+// first, whose currents the trials take).
 turns_choice least_loss_choice(const design_input& input);
+
+// The search on `reference`, the design of `input` by the calculator's
+// rule: the choice, and its trial's loss and rise at the reference's
+// currents (the design at the choice works its own).
+struct least_loss_result {
+    turns_choice choice;
+    bool found = false;
+    double loss_w = 0.0;
+    double rise_k = 0.0;
+};
+least_loss_result search_least_loss(const transformer_design& reference, const design_input& input,
+                                    const flux_ladder& ladder = least_loss_ladder);
 
 #endif

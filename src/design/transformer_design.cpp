@@ -68,7 +68,7 @@ winding_build build_on_core(const transformer_design& design, const operating_po
             !is_primary(i) && winding.arrangement == secondary_arrangement::symmetric;
         laid.current_known = point.spectra_known;
         laid.current = point.spectra[i];
-        laid.foil = input.conductors[i] == conductor_kind::foil;
+        laid.foil = input.conductors[i] == conductor_kind::foil || (point.foil_windings >> i & 1U) != 0;
     }
     in.space.breadth_mm = core.winding_breadth_mm;
     in.space.depth_mm = core.winding_depth_mm;
@@ -223,10 +223,12 @@ void check_flux(const transformer_design& design, operating_point& point) {
 operating_point operate(const transformer_design& design, const design_input& input,
                         double frequency_hz, double design_flux_t, float primary_count,
                         float secondary_count, float secondary_voltage, int strand_micrometres,
-                        double copper_scale, const operating_point* currents_from) {
+                        const turns_choice& copper, const operating_point* currents_from) {
     operating_point point;
     point.frequency_hz = frequency_hz;
-    point.copper_scale = copper_scale;
+    point.copper_scale = copper.copper_scale;
+    point.foil_windings = copper.foil_windings;
+    const double copper_scale = copper.copper_scale;
     point.design_flux_t = design_flux_t;
     point.primary_count = primary_count;
     point.secondary_count = secondary_count;
@@ -483,7 +485,7 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
                                          frequency_flux_density(input.frequency_hz) * share,
                                          primary_count, secondary_count, answers.secondary_voltage,
                                          frequency_strand_micrometres(input.frequency_hz),
-                                         chosen ? choice.copper_scale : 1.0, nullptr);
+                                         chosen ? choice : turns_choice{}, nullptr);
     }
     const bool shared = design.at_frequency;
     float design_count = for_material(design_primary_count);
@@ -493,7 +495,7 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
     }
     design.design_point = operate(design, input, design_frequency_hz, design_flux_density_t * share,
                                   design_count, design_secondary_count, answers.secondary_voltage,
-                                  0, chosen && !shared ? choice.copper_scale : 1.0,
+                                  0, chosen && !shared ? choice : turns_choice{},
                                   shared ? &design.frequency_point : nullptr);
     if (chosen) {
         design.rule = turns_rule::least_loss;
@@ -518,13 +520,14 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
 }
 
 transformer_design design_transformer(const design_input& input) {
+    transformer_design reference = design_with_choice(input, turns_choice{});
     if (input.rule == turns_rule::least_loss) {
-        const turns_choice choice = least_loss_choice(input);
-        if (usable(choice.primary_count)) {
-            return design_with_choice(input, choice);
+        const least_loss_result least = search_least_loss(reference, input);
+        if (least.found) {
+            return design_with_choice(input, least.choice);
         }
     }
-    return design_with_choice(input, turns_choice{});
+    return reference;
 }
 
 operating_point trial_point(const transformer_design& design, const design_input& input,
@@ -536,5 +539,5 @@ operating_point trial_point(const transformer_design& design, const design_input
                            static_cast<double>(planned.primary_count) * choice.primary_count);
     return operate(design, input, planned.frequency_hz, planned.design_flux_t, primary_count,
                    secondary_count, input.answers.secondary_voltage, planned.strand_micrometres,
-                   choice.copper_scale, &currents_from);
+                   choice, &currents_from);
 }

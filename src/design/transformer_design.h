@@ -67,6 +67,13 @@
 // The rails (rails.h) from the whole turns at the builder's frequency (else
 // 50 kHz), with each output's copper loss from that point's heating.
 //
+// The turns rule: by the calculator's (the counts above, each winding's
+// copper by its current), or for the least loss on the core (least_loss.h):
+// the plan's point at the choice its search makes, whole turns planned
+// from the chosen count as from the rule's, every winding's copper scaled,
+// foil where chosen. The console's four results, and the 50 kHz point when
+// the plan is at the builder's frequency, stay the calculator's.
+//
 // Worked by hand: 200 W, 0.971 cm2, 35 V on an ETD 34/17/11 (Ae 97.1 mm2 by
 // IEC 60205 from the data's dimensions): 55 and 12 turns; B 0.1498 T,
 // B_high 0.1648 T at Amin: ok; I1 200 / 144 = 1.389 A, I2 200 / 35 = 5.714 A.
@@ -109,11 +116,14 @@ enum class turns_rule { calculator, least_loss };
 
 // The plan's point with other turns and copper than the rule's: the
 // primary's count (the whole turns then planned from it as from the rule's,
-// the secondaries' counts in the rule's ratio to it) and every winding's
-// copper times copper_scale. A primary count of 0: the rule's.
+// the secondaries' counts in the rule's ratio to it), every winding's
+// copper times copper_scale, and the windings wound of copper foil besides
+// those the input asks it for (bit i: winding i of the list). A primary
+// count of 0: the rule's.
 struct turns_choice {
     double primary_count = 0.0;
     double copper_scale = 1.0;
+    std::uint32_t foil_windings = 0;
 };
 
 struct design_input {
@@ -201,7 +211,8 @@ bool material_loss_known(core_material material);
 
 struct operating_point {
     double frequency_hz = 0.0;
-    double copper_scale = 1.0;   // of every winding's copper (turns_choice)
+    double copper_scale = 1.0;        // of every winding's copper (turns_choice)
+    std::uint32_t foil_windings = 0;  // foil besides the input's (turns_choice)
     double design_flux_t = 0.0;  // what the counts are for: 0.15 T, or B_f
     float primary_count = 0.0F;  // the counts, before whole turns
     float secondary_count = 0.0F;

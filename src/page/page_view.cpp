@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "answer_check.h"
+#include "least_loss.h"
 #include "named_values.h"
 #include "switching_frequency.h"
 #include "transformer_design.h"
@@ -726,12 +727,15 @@ void show_rule(const transformer_design& design, const design_input& input,
     if (input.rule != turns_rule::calculator || !view.planned || !design.core.known()) {
         return;
     }
-    design_input least = input;
-    least.rule = turns_rule::least_loss;
-    const transformer_design other = design_transformer(least);
+    // The calculator's design is the search's reference, as
+    // design_transformer would work it again for the least-loss rule.
+    const least_loss_result least = search_least_loss(design, input);
+    if (!least.found) {
+        return;
+    }
+    const transformer_design other = design_with_choice(input, least.choice);
     const operating_point& point = planned_point(other);
-    if (other.rule != turns_rule::least_loss || !point.plan.planned || !point.flux_known ||
-        !point.heat.rise_known) {
+    if (!point.plan.planned || !point.flux_known || !point.heat.rise_known) {
         return;
     }
     view.least_loss_known = true;

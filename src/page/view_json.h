@@ -81,9 +81,18 @@
 // "core_advice" is null unless asked for ("switching_frequency" the kHz
 // typed, null for about 50 kHz); its "cores" the smallest that
 // suit, in order ([] until "answered"), "largest" the largest tried when
-// none does (else null); a core's "fits", "flux" and "heat" are its
-// verdicts or "unknown", its "build" (% of the room's height),
-// "flux_high_line" (T) and "rise" (K) then null.
+// none does (else null), "near" the cores just below the first listed
+// (largest first, each with "reason": "build", "flux" or "rise"),
+// "rings_left_out" whether rings were left out of a mains design; a core's
+// "rule" ("least_loss", or "calculator" where no least-loss design fits),
+// its "primary" and "secondary" ({"turns", "halves", "conductors",
+// "conductor", "foil"}), "flux_density" (B at Ae, T), its "fits", "flux"
+// and "heat" are its verdicts or "unknown", its "build" (% of the room's
+// height), "flux_high_line" (T) and "rise" (K) then null.
+// "winding_plan" has "rule" (what the plan follows), "least_loss_missed"
+// (asked for, none found) and "least_loss" (under the calculator's rule
+// on a known core, what the least loss would wind: "turns" of one half,
+// "halves", "flux_density", "rise", "heat"; else null).
 #ifndef VIEW_JSON_H
 #define VIEW_JSON_H
 

@@ -1486,15 +1486,17 @@ try {
   checkEqual(["37", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
                                                       document.getElementById("core_advice_help").open]),
              "the link reopens the chosen core, the list closed");
-  // In English at 70 kHz, 300 W ±40 V: ETD 49/25/16, 24 turns of least
-  // loss (the adviser's own test).
+  // In English at 70 kHz, 300 W ±40 V: ETD 44/22/15, 32 turns of least
+  // loss, of copper foil (the adviser's own test).
   await openLink("#power=300&secondary_voltage=40&secondary_arrangement=symmetric&switching_frequency=70&lang=en");
   await page.click("#core_advice_help summary");
   await page.waitForSelector("#core_advice li");
   await chooseAdviceFamily("ETD");
   advice = await adviceState();
-  checkEqual(["ETD 49/25/16", "24"], [advice.cores[0].core, advice.cores[0].turns], "Which core? at 70 kHz, ETD");
-  check(advice.near.length === 3 && advice.near[0].core === "ETD 44/22/15" && advice.near[0].text.includes("over 40"),
+  checkEqual(["ETD 44/22/15", "32"], [advice.cores[0].core, advice.cores[0].turns], "Which core? at 70 kHz, ETD");
+  check(advice.cores[0].text.includes("primary 32 turns, copper foil 0.050"),
+        `Which core? in English: the foil said (${advice.cores[0].text})`);
+  check(advice.near.length === 3 && advice.near[0].core === "ETD 39/20/13" && advice.near[0].text.includes("over 40"),
         `Which core? in English: the ETDs just too small (${JSON.stringify(advice.near)})`);
   check(advice.status === `The smallest ETD cores on which this transformer works at 70${nbsp}kHz, smallest first:` &&
         advice.cores[0].text.includes("Use this core"), `Which core? in English (${advice.status})`);
