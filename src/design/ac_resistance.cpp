@@ -231,6 +231,38 @@ double winding_ac_factor(const laid_winding& winding, const current_spectrum& cu
     });
 }
 
+namespace {
+
+// Over foils whose face fields run F_0, F_1, ..., each foil's outer face
+// the next one's inner: the sums of inner^2 + outer^2 and of inner outer.
+struct face_sums {
+    double squares = 0.0;
+    double products = 0.0;
+};
+
+// `count` (n) foils, F_j = start + step j, step +-1: with S1 = n (n + 1) / 2
+// and S2 = n (n + 1) (2n + 1) / 6, the sum of F_j^2 over j = 0..n is
+// (n + 1) start^2 + 2 start step S1 + step^2 S2, and every face but the
+// first and the last is two foils'; the sum of F_(k-1) F_k over k = 1..n
+// is n start^2 + start step n^2 + step^2 (n^3 - n) / 3.
+face_sums stepping_faces(double start, double step, double count) {
+    const double n = count;
+    const double s1 = n * (n + 1.0) / 2.0;
+    const double s2 = n * (n + 1.0) * (2.0 * n + 1.0) / 6.0;
+    const double all = (n + 1.0) * start * start + 2.0 * start * step * s1 + step * step * s2;
+    const double last = start + step * n;
+    return {2.0 * all - start * start - last * last,
+            n * start * start + start * step * n * n + step * step * (n * n * n - n) / 3.0};
+}
+
+// `count` foils whose fields alternate between start and start + step.
+face_sums alternating_faces(double start, double step, double count) {
+    const double other = start + step;
+    return {count * (start * start + other * other), count * start * other};
+}
+
+}  // namespace
+
 double foil_ac_factor(const foil_winding& winding, const current_spectrum& current,
                       double frequency_hz) {
     if (!usable(winding.thickness_mm) || winding.turns == 0 || !usable(frequency_hz) ||
@@ -262,34 +294,27 @@ double foil_ac_factor(const foil_winding& winding, const current_spectrum& curre
         }
         return terms;
     };
-    const auto foil_loss = [](const foil_terms& terms, double inner, double outer) {
-        if (terms.delta > deep) {
-            return terms.delta * (inner * inner + outer * outer);
-        }
-        return terms.delta *
-               ((inner * inner + outer * outer) * terms.g1 - 4.0 * inner * outer * terms.g2);
-    };
-    // The foils' loss of harmonic n over their DC loss of the same current.
+    // The foils' loss of harmonic n over their DC loss of the same current:
+    // over the foils, D ((inner^2 + outer^2) G1 - 4 inner outer G2) of the
+    // fields at each one's faces (G1 1 and G2 0 far beyond the skin depth),
+    // summed in closed form.
     const auto harmonic_loss = [&](std::size_t n) {
-        const foil_terms delta =
+        const foil_terms terms =
             terms_at(winding.thickness_mm / (depth / std::sqrt(static_cast<double>(n))));
-        const double flip = n % 2 == 0 ? 1.0 : -1.0;  // (-1)^n
         const double outside =
             one_at_a_time ? (n % 2 == 0 ? 0.0 : 2.0 * own * winding.from) : own * winding.from;
-        double loss = 0.0;
-        double a = 0.0;  // of A's foils inside, and of B's
-        double b = 0.0;
-        const auto field = [&] { return outside + sign * (one_at_a_time ? a - flip * b : a + b); };
-        for (std::uint32_t k = 0; k < winding.turns; ++k) {
-            double inner = field();
-            a += 1.0;
-            loss += foil_loss(delta, inner, field());
-            if (winding.halves) {
-                inner = field();
-                b += 1.0;
-                loss += foil_loss(delta, inner, field());
-            }
-        }
+        // The field: outside + sign (a - (-1)^n b) of halves one at a time,
+        // outside + sign (a + b) of halves together, a and b the foils of
+        // A and of B inside, the foils A, B, A, B, ... from the inside out.
+        // It steps by sign at each foil, but for halves one at a time at an
+        // even harmonic, where B's foil steps it back: then it alternates
+        // between outside and outside + sign.
+        const bool alternating = winding.halves && one_at_a_time && n % 2 == 0;
+        const double foils = winding.halves ? 2.0 * turns : turns;
+        const face_sums sums = alternating ? alternating_faces(outside, sign, foils)
+                                           : stepping_faces(outside, sign, foils);
+        const double loss =
+            terms.delta * (sums.squares * terms.g1 - 4.0 * sums.products * terms.g2);
         // Per half: the halves' foils share it.
         return loss / (winding.halves ? 2.0 : 1.0) / turns;
     };

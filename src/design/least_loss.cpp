@@ -117,12 +117,14 @@ least_loss_result search_least_loss(const transformer_design& reference, const d
             }
             return judged;
         };
-        // (At least the least copper: the foil's other windings need one.)
-        const std::size_t start =
-            std::min(std::max(scale_from, first_scale(count)), std::size(least_loss_scales) - 1);
+        // Once the least copper of wires has not fitted, more turns fit it
+        // no better: foil alone is tried, its other windings at the least.
+        const std::size_t last_scale = std::size(least_loss_scales) - 1;
+        const std::size_t start = std::min(std::max(scale_from, first_scale(count)), last_scale);
         double wire_scale = 0.0;  // the largest copper of wires that fitted
         std::uint32_t many = 0;   // the windings of many wires at the largest tried
-        for (std::size_t s = start; s < std::size(least_loss_scales); ++s) {
+        for (std::size_t s = start; s < std::size(least_loss_scales) && scale_from <= last_scale;
+             ++s) {
             const turns_choice wires{count, least_loss_scales[s], 0};
             const operating_point wire = trial_point(reference, input, wires, planned);
             const trial_loss judged = consider(wires, wire);
@@ -133,8 +135,8 @@ least_loss_result search_least_loss(const transformer_design& reference, const d
                 scale_from = s + 1;  // fewer turns fit no less copper
                 continue;
             }
-            if (fitted && !(judged.loss_w < last_loss)) {
-                break;  // less copper loses more from here on
+            if (fitted && !(judged.loss_w < last_loss * (1.0 - least_loss_gain))) {
+                break;  // less copper loses no less from here on
             }
             if (!fitted) {
                 wire_scale = least_loss_scales[s];

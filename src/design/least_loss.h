@@ -62,6 +62,9 @@ constexpr double least_loss_scales[] = {32.0, 22.627416997969522, 16.0, 11.31370
                                         2.0,  1.4142135623730951, 1.0,  0.70710678118654757,
                                         0.5};
 constexpr int least_loss_worst_error_tenths = 20;  // 2 %
+// Less copper is tried while it loses less by more than this share (a
+// rounding's difference is no gain).
+constexpr double least_loss_gain = 1e-9;
 
 // The choice for `input` (its design by the calculator's rule worked
 // first, whose currents the trials take).

@@ -449,12 +449,40 @@ stage_result simulate_output_stage(const stage_input& input) {
         if (converter.regulated && primary_v > lowest_v) {
             s.steady(lowest_v);
             const double target = s.rails[0].volts;
+            // The duty where the first rail is the target (the rail rises
+            // with the duty, from nothing at none): regula falsi, Illinois'
+            // way, from the bracket of none and the largest, to a part in
+            // 10^12 of the largest (in far fewer steady states than the 40
+            // of halving).
+            const auto excess = [&](double duty) {
+                s.window = duty * s.half;
+                s.steady(primary_v);
+                return s.rails[0].volts - target;
+            };
             double low = 0.0;
             double high = converter.largest_duty;
-            for (int i = 0; i < 40; ++i) {
-                s.window = (low + high) / 2.0 * s.half;
-                s.steady(primary_v);
-                (s.rails[0].volts > target ? high : low) = s.window / s.half;
+            double low_excess = -target;
+            double high_excess = excess(high);
+            int kept = 0;  // the end kept last: -1 low, 1 high
+            for (int i = 0; i < 40 && high - low > 1e-12 * converter.largest_duty; ++i) {
+                double duty = (low * high_excess - high * low_excess) / (high_excess - low_excess);
+                if (!(duty > low && duty < high)) {
+                    duty = (low + high) / 2.0;
+                }
+                const double off = excess(duty);
+                if (off > 0.0) {
+                    high = duty;
+                    high_excess = off;
+                    low_excess = kept == 1 ? low_excess / 2.0 : low_excess;
+                    kept = 1;
+                } else if (off < 0.0) {
+                    low = duty;
+                    low_excess = off;
+                    high_excess = kept == -1 ? high_excess / 2.0 : high_excess;
+                    kept = -1;
+                } else {
+                    low = high = duty;
+                }
             }
             s.window = (low + high) / 2.0 * s.half;
         }

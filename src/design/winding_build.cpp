@@ -129,9 +129,15 @@ void wind_foil(const build_input& input, const insulation_rule& rule, const step
             build.foil_refused[k] = true;
             continue;
         }
+        // Thinner to thicker: F_R / t falls to its least and rises again;
+        // two thicknesses past it rising, the rest are not tried.
         int best_um = 0;
         double least = 0.0;
+        int rising = 0;
         for (const int um : foil_thicknesses_um) {
+            if (rising == 2) {
+                break;
+            }
             double loss = 0.0;
             for (std::size_t i = 0; i < steps; ++i) {
                 if (wound[i].number == k) {
@@ -146,6 +152,9 @@ void wind_foil(const build_input& input, const insulation_rule& rule, const step
             if (best_um == 0 || loss < least) {
                 best_um = um;
                 least = loss;
+                rising = 0;
+            } else {
+                ++rising;
             }
         }
         build.foil_um[k] = best_um;
