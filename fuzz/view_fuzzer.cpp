@@ -194,14 +194,13 @@ void check_advice(const advice_view& advice) {
         if (fits && flux_ok && cool) {
             fail("a near miss that suits");
         }
-        const near_reason reason = !fits ? near_reason::build
+        const near_reason reason = !fits      ? near_reason::build
                                    : !flux_ok ? near_reason::flux
                                               : near_reason::rise;
         if (reason != advice.near_reasons[i]) {
             fail("a near miss's reason not the first limit it fails");
         }
-        if (advice.count != 0 &&
-            number(core.volume.value) > number(advice.cores[0].volume.value)) {
+        if (advice.count != 0 && number(core.volume.value) > number(advice.cores[0].volume.value)) {
             fail("a near miss larger than the first core listed");
         }
         if (i > 0 && number(advice.near[i - 1].volume.value) < number(core.volume.value)) {

@@ -154,7 +154,7 @@ TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
     const core_advice all = advise_cores(huge, std::nullopt);
     EXPECT_EQ(0U, all.count);
     ASSERT_LE(core_table_size, most_standard_cores);
-    const std::size_t rings = static_cast<std::size_t>(std::count_if(
+    const auto rings = static_cast<std::size_t>(std::count_if(
         core_table, core_table + core_table_size,
         [](const core_table_entry& entry) { return entry.family == core_family::t; }));
     EXPECT_EQ(core_table_size - rings, all.tried);

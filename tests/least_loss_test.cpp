@@ -15,24 +15,24 @@ namespace {
 
 struct supply {
     const char* why;
+    double frequency_hz;
+    const char* core;
     float power;
     float volts;
     secondary_arrangement arrangement;
-    double frequency_hz;
     converter_kind converter;
-    const char* core;
 };
 
 // The supplies builders ask about, each on a core it suits or nearly does.
 const supply supplies[] = {
-    {"200 W +-35 V, 50 kHz, ETD 44", 200, 35, secondary_arrangement::symmetric, 0.0,
-     converter_kind::half_bridge, "ETD 44/22/15"},
-    {"300 W +-40 V, 70 kHz, ETD 49", 300, 40, secondary_arrangement::symmetric, 70000.0,
-     converter_kind::half_bridge, "ETD 49/25/16"},
-    {"800 W +-60 V full bridge, 60 kHz, ETD 59", 800, 60, secondary_arrangement::symmetric, 60000.0,
-     converter_kind::full_bridge, "ETD 59/31/22"},
-    {"100 W 12 V, 100 kHz, E 30/15/7", 100, 12, secondary_arrangement::single, 100000.0,
-     converter_kind::half_bridge, "E 30/15/7"},
+    {"200 W +-35 V, 50 kHz, ETD 44", 0.0, "ETD 44/22/15", 200, 35, secondary_arrangement::symmetric,
+     converter_kind::half_bridge},
+    {"300 W +-40 V, 70 kHz, ETD 49", 70000.0, "ETD 49/25/16", 300, 40,
+     secondary_arrangement::symmetric, converter_kind::half_bridge},
+    {"800 W +-60 V full bridge, 60 kHz, ETD 59", 60000.0, "ETD 59/31/22", 800, 60,
+     secondary_arrangement::symmetric, converter_kind::full_bridge},
+    {"100 W 12 V, 100 kHz, E 30/15/7", 100000.0, "E 30/15/7", 100, 12,
+     secondary_arrangement::single, converter_kind::half_bridge},
 };
 
 design_input on_core(const supply& s) {
@@ -98,7 +98,9 @@ TEST(LeastLoss, NearTheLeastOfEveryTurnsAndCopper) {
             reference.converter.primary_volts /
             (4.0 * planned.frequency_hz * top_flux * reference.core.area_mm2 / 1e6);
         double least = 0.0;
-        for (double count = std::ceil(fewest); count <= 4.0 * fewest; count += 1.0) {
+        const auto first = static_cast<int>(std::ceil(fewest));
+        for (int whole = first; whole <= static_cast<int>(4.0 * fewest); ++whole) {
+            const double count = whole;
             for (int k = -4; k <= 20; ++k) {
                 const double scale = std::pow(2.0, k / 4.0);
                 const operating_point trial =

@@ -91,24 +91,24 @@ struct trial_conductor {
 
 // One core tried: the design on it, in the figures the advice is judged by.
 struct core_trial {
-    const core_table_entry* entry = nullptr;   // nullptr: none tried
+    const core_table_entry* entry = nullptr;  // nullptr: none tried
+    double volume_mm3 = 0.0;                  // Ve
+    double build_height_mm = 0.0;
+    double room_mm = 0.0;  // the room the layers have
+    double flux_t = 0.0;   // B at Ae, at the nominal input
+    double high_line_flux_t = 0.0;
+    double rise_k = 0.0;
     float area_cm2 = 0.0F;                     // the cross-section as written into the core field
-    double volume_mm3 = 0.0;                   // Ve
     std::uint32_t primary_turns = 0;           // whole turns to wind (of one half); 0: no plan
     turns_rule rule = turns_rule::calculator;  // the one its design followed
+    build_verdict build = build_verdict::no;
+    flux_verdict flux = flux_verdict::saturates;
+    heat_verdict heat = heat_verdict::hot;
     trial_conductor primary;
     trial_conductor secondary;  // the answers' secondary
     bool build_known = false;
-    build_verdict build = build_verdict::no;
-    double build_height_mm = 0.0;
-    double room_mm = 0.0;  // the room the layers have
     bool flux_known = false;
-    flux_verdict flux = flux_verdict::saturates;
-    double flux_t = 0.0;  // B at Ae, at the nominal input
-    double high_line_flux_t = 0.0;
     bool rise_known = false;
-    double rise_k = 0.0;
-    heat_verdict heat = heat_verdict::hot;
     bool further_left_out = false;  // the further secondaries take all of P (any core)
 
     bool build_fits() const { return build_known && build == build_verdict::fits; }

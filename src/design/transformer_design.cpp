@@ -68,7 +68,8 @@ winding_build build_on_core(const transformer_design& design, const operating_po
             !is_primary(i) && winding.arrangement == secondary_arrangement::symmetric;
         laid.current_known = point.spectra_known;
         laid.current = point.spectra[i];
-        laid.foil = input.conductors[i] == conductor_kind::foil || (point.foil_windings >> i & 1U) != 0;
+        laid.foil =
+            input.conductors[i] == conductor_kind::foil || (point.foil_windings >> i & 1U) != 0;
     }
     in.space.breadth_mm = core.winding_breadth_mm;
     in.space.depth_mm = core.winding_depth_mm;
@@ -533,8 +534,8 @@ transformer_design design_transformer(const design_input& input) {
 operating_point trial_point(const transformer_design& design, const design_input& input,
                             const turns_choice& choice, const operating_point& currents_from) {
     const operating_point& planned = planned_point(design);
-    const float primary_count = static_cast<float>(choice.primary_count);
-    const float secondary_count =
+    const auto primary_count = static_cast<float>(choice.primary_count);
+    const auto secondary_count =
         static_cast<float>(static_cast<double>(planned.secondary_count) /
                            static_cast<double>(planned.primary_count) * choice.primary_count);
     return operate(design, input, planned.frequency_hz, planned.design_flux_t, primary_count,

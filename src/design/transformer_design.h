@@ -213,8 +213,8 @@ struct operating_point {
     double frequency_hz = 0.0;
     double copper_scale = 1.0;        // of every winding's copper (turns_choice)
     std::uint32_t foil_windings = 0;  // foil besides the input's (turns_choice)
-    double design_flux_t = 0.0;  // what the counts are for: 0.15 T, or B_f
-    float primary_count = 0.0F;  // the counts, before whole turns
+    double design_flux_t = 0.0;       // what the counts are for: 0.15 T, or B_f
+    float primary_count = 0.0F;       // the counts, before whole turns
     float secondary_count = 0.0F;
     turns_plan plan;
     int strand_micrometres = 0;  // at f: the strand of 2 delta; 0 at 50 kHz
