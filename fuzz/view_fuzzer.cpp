@@ -174,7 +174,7 @@ void check_advice(const advice_view& advice) {
         const advised_core_view& core = advice.cores[i];
         if (!core.build_known || core.fit != build_verdict::fits || !core.flux_known ||
             core.flux != flux_verdict::ok || !core.rise_known || core.heat != heat_verdict::cool ||
-            number(core.rise.value) >= 40.5) {
+            number(core.rise.value) > 40.5) {  // six digits: 40.49999 shows as 40.5
             fail("a core listed that does not suit");
         }
         if (i > 0 && number(advice.cores[i - 1].volume.value) > number(core.volume.value)) {

@@ -151,6 +151,27 @@ TEST(LeastLoss, LosesNoMoreThanTheCalculatorsRule) {
     }
 }
 
+// At its own currents a choice may lose more than the trials said (here
+// the currents of five windings, a 2 V 2 A one among them, wound
+// one after the other): the least-loss rule then keeps the calculator's
+// turns and copper, and never loses more than they do.
+TEST(LeastLoss, NeverLosesMoreThanTheCalculatorsRule) {
+    design_input input =
+        on_core({"300 W +-40 V, 70 kHz, ETD 39, five windings", 70000.0, "ETD 39/20/13", 300, 40,
+                 secondary_arrangement::symmetric, converter_kind::half_bridge});
+    input.order = winding_order::simple;
+    input.further[0] = {15.0F, 0.1, secondary_arrangement::single};
+    input.further[1] = {2.0F, 2.0, secondary_arrangement::single};
+    input.further_count = 2;
+    const transformer_design calculator = design_transformer(input);
+    input.rule = turns_rule::least_loss;
+    const transformer_design least = design_transformer(input);
+    EXPECT_EQ(turns_rule::least_loss, least.rule);
+    const operating_point& by_rule = planned_point(calculator);
+    ASSERT_TRUE(within_limits(by_rule, worst_error(by_rule.plan)));
+    EXPECT_LE(total_loss_w(planned_point(least)), total_loss_w(by_rule));
+}
+
 // Without the core's room (a typed cross-section alone) there is nothing to
 // fit the copper to: the calculator's rule.
 TEST(LeastLoss, TypedCrossSectionKeepsTheCalculatorsRule) {

@@ -209,9 +209,7 @@ core_advice advise_cores(const design_input& input, std::optional<core_family> f
             failing(index, nullptr);
             continue;
         }
-        const core_trial trial = least.found
-                                     ? trial_of(on_core, design_with_choice(on_core, least.choice))
-                                     : trial_of(on_core, reference);
+        const core_trial trial = trial_of(on_core, least_loss_design(reference, on_core, least));
         if (trial.suits()) {
             advice.cores[advice.count++] = trial;
             if (advice.count == most_advised_cores) {
@@ -221,11 +219,24 @@ core_advice advise_cores(const design_input& input, std::optional<core_family> f
             failing(index, &trial);
         }
     }
+    // The near misses, designed in full, largest first; one the looks
+    // passed over that suits after all joins the list, in its place by Ve.
     for (std::size_t n = 0; n < failed_count; ++n) {
         const std::size_t k = failed_count - 1 - n;
-        advice.near[n] = failed[k].entry != nullptr ? failed[k] : try_core(input, failed_index[k]);
+        const core_trial trial =
+            failed[k].entry != nullptr ? failed[k] : try_core(input, failed_index[k]);
+        if (!trial.suits()) {
+            advice.near[advice.near_count++] = trial;
+            continue;
+        }
+        // Smaller than every core listed: first, the largest listed giving
+        // way when the list is full.
+        const std::size_t kept = std::min(advice.count, most_advised_cores - 1);
+        std::copy_backward(advice.cores, advice.cores + kept, advice.cores + kept + 1);
+        advice.cores[0] = trial;
+        advice.count = kept + 1;
+        advice.near_count = 0;  // the ones below it follow
     }
-    advice.near_count = failed_count;
     if (advice.count == 0 && failed_count != 0) {
         advice.largest = advice.near[0];
     }

@@ -43,8 +43,9 @@
 // the cores tried, ETD 29 to 59 at 200 to 800 W), as design_transformer would.
 //
 // The near misses: the most_near_misses cores just below the first that
-// suits (by Ve, of those tried), each designed, with the first limit it
-// fails (near_reason); when none suits, the largest ones, of which the
+// suits (by Ve, of those tried), each designed in full, with the first
+// limit it fails (near_reason); one that suits after all (the looks above
+// are estimates) joins the list in its place; when none suits, the largest ones, of which the
 // largest (`largest`) says which limit stops it (a larger core than the
 // table's largest would be needed, or fewer watts, or another frequency).
 // When the further secondaries take all of the power, nothing is advised.

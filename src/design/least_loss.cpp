@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include "winding_plan.h"
 
@@ -57,6 +58,27 @@ std::uint32_t foil_offered(const operating_point& point, std::size_t winding_cou
 }
 
 }  // namespace
+
+transformer_design least_loss_design(const transformer_design& reference, const design_input& input,
+                                     const least_loss_result& least) {
+    if (!least.found) {
+        return reference;
+    }
+    transformer_design chosen = design_with_choice(input, least.choice);
+    const operating_point& by_rule = planned_point(reference);
+    const operating_point& by_loss = planned_point(chosen);
+    const trial_loss rule_loss = judge(by_rule, worst_error_tenths(by_rule.plan));
+    const trial_loss least_loss = judge(by_loss, std::numeric_limits<int>::max());
+    if (!rule_loss.suits || !(rule_loss.loss_w < least_loss.loss_w)) {
+        return chosen;
+    }
+    // At its own currents the choice lost more: the reference's turns and
+    // copper are the least found.
+    transformer_design same = reference;
+    same.rule = turns_rule::least_loss;
+    same.choice = {static_cast<double>(by_rule.primary_count), 1.0, 0};
+    return same;
+}
 
 turns_choice least_loss_choice(const design_input& input) {
     return search_least_loss(design_with_choice(input, turns_choice{}), input).choice;

@@ -35,7 +35,9 @@
 // that copper. Each trial
 // is one build and one heating (trial_point) at the currents' ratios and
 // spectra of the calculator's design on the same core, whose output stage
-// is worked once; the design chosen then works its own.
+// is worked once; the design chosen then works its own, and where that
+// loses more than the calculator's design the latter's turns and copper
+// stand (least_loss_design).
 //
 // No choice (a primary count of 0) when the core's room is not known, no
 // plan can be made, or no trial fits within the limits: the design is then
@@ -79,6 +81,14 @@ struct least_loss_result {
     double loss_w = 0.0;
     double rise_k = 0.0;
 };
+// The design of the least loss from the search's result: the design at its
+// choice, which works its own currents; where that loses more than the
+// reference (whose plan fits and keeps the flux limit), the reference's
+// own turns and copper are the least, as a least-loss choice. Nothing
+// found: the reference.
+transformer_design least_loss_design(const transformer_design& reference, const design_input& input,
+                                     const least_loss_result& least);
+
 least_loss_result search_least_loss(const transformer_design& reference, const design_input& input,
                                     const flux_ladder& ladder = least_loss_ladder);
 

@@ -521,12 +521,9 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
 }
 
 transformer_design design_transformer(const design_input& input) {
-    transformer_design reference = design_with_choice(input, turns_choice{});
+    const transformer_design reference = design_with_choice(input, turns_choice{});
     if (input.rule == turns_rule::least_loss) {
-        const least_loss_result least = search_least_loss(reference, input);
-        if (least.found) {
-            return design_with_choice(input, least.choice);
-        }
+        return least_loss_design(reference, input, search_least_loss(reference, input));
     }
     return reference;
 }

@@ -733,10 +733,13 @@ void show_rule(const transformer_design& design, const design_input& input,
     if (!least.found) {
         return;
     }
-    const transformer_design other = design_with_choice(input, least.choice);
+    const transformer_design other = least_loss_design(design, input, least);
     const operating_point& point = planned_point(other);
-    if (!point.plan.planned || !point.flux_known || !point.heat.rise_known) {
-        return;
+    const bool the_rules_own = other.choice.copper_scale == 1.0 &&
+                               other.choice.foil_windings == 0 &&
+                               point.windings[0].turns == planned_point(design).windings[0].turns;
+    if (the_rules_own || !point.plan.planned || !point.flux_known || !point.heat.rise_known) {
+        return;  // nothing to offer: the calculator's turns are the least
     }
     view.least_loss_known = true;
     view.least_loss_turns = point.windings[0].turns;
