@@ -85,6 +85,48 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
     }
 }
 
+// The four supplies builders weigh most, the first core of every family and
+// of the ETDs, each designed for its least loss (none of the ETDs for the
+// car's push-pull: ETD 59 at 1 turn a half runs at 88 K at the currents a
+// capacitor input draws).
+TEST(CoreAdvice, FirstOfEveryFamilyAndOfTheEtds) {
+    design_input full_bridge = supply(800, 60, secondary_arrangement::symmetric, 60000.0);
+    full_bridge.converter = converter_kind::full_bridge;
+    design_input push_pull = supply(400, 35, secondary_arrangement::symmetric, 40000.0);
+    push_pull.converter = converter_kind::push_pull_12;
+    const struct {
+        const char* why;
+        const design_input& input;
+        const char* first;
+        std::uint32_t turns;
+        const char* first_etd;  // "": none
+        std::uint32_t etd_turns;
+    } cases[] = {
+        {"200 W +-35 V at 50 kHz", amplifier_200w, "RM 14A", 27, "ETD 44/22/15", 37},
+        {"300 W +-40 V at 70 kHz", amplifier_300w, "ER 39", 32, "ETD 44/22/15", 32},
+        {"800 W +-60 V full bridge at 60 kHz", full_bridge, "ER 54", 48, "ETD 54/28/19", 43},
+        {"400 W +-35 V 12 V push-pull at 40 kHz", push_pull, "EC 120", 1, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const core_advice all = advise_cores(c.input, std::nullopt);
+        ASSERT_GT(all.count, 0U);
+        EXPECT_STREQ(c.first, all.cores[0].entry->name);
+        EXPECT_EQ(c.turns, all.cores[0].primary_turns);
+        const core_advice etd = advise_cores(c.input, core_family::etd);
+        if (*c.first_etd == '\0') {
+            EXPECT_EQ(0U, etd.count);
+            EXPECT_STREQ("ETD 59/31/22", etd.largest.entry->name);
+            EXPECT_EQ(near_reason::rise, near_miss_reason(etd.largest));
+            continue;
+        }
+        ASSERT_GT(etd.count, 0U);
+        EXPECT_STREQ(c.first_etd, etd.cores[0].entry->name);
+        EXPECT_EQ(c.etd_turns, etd.cores[0].primary_turns);
+        EXPECT_EQ(turns_rule::least_loss, etd.cores[0].rule);
+    }
+}
+
 // Whatever the supply and family: at most ten, each suits, in Ve order,
 // and no core of the family below the last one listed was passed over.
 TEST(CoreAdvice, ListedCoresSuitAndNoneSmallerIsMissed) {
