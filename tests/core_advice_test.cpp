@@ -98,14 +98,14 @@ TEST(CoreAdvice, FirstOfEveryFamilyAndOfTheEtds) {
         const char* why;
         const design_input& input;
         const char* first;
-        std::uint32_t turns;
         const char* first_etd;  // "": none
+        std::uint32_t turns;
         std::uint32_t etd_turns;
     } cases[] = {
-        {"200 W +-35 V at 50 kHz", amplifier_200w, "RM 14A", 27, "ETD 44/22/15", 37},
-        {"300 W +-40 V at 70 kHz", amplifier_300w, "ER 39", 32, "ETD 44/22/15", 32},
-        {"800 W +-60 V full bridge at 60 kHz", full_bridge, "ER 54", 48, "ETD 54/28/19", 43},
-        {"400 W +-35 V 12 V push-pull at 40 kHz", push_pull, "EC 120", 1, "", 0},
+        {"200 W +-35 V at 50 kHz", amplifier_200w, "RM 14A", "ETD 44/22/15", 27, 37},
+        {"300 W +-40 V at 70 kHz", amplifier_300w, "ER 39", "ETD 44/22/15", 32, 32},
+        {"800 W +-60 V full bridge at 60 kHz", full_bridge, "ER 54", "ETD 54/28/19", 48, 43},
+        {"400 W +-35 V 12 V push-pull at 40 kHz", push_pull, "EC 120", "", 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
