@@ -122,7 +122,7 @@ TEST(LeastLoss, NearTheLeastOfEveryTurnsAndCopper) {
         }
         ASSERT_GT(least, 0.0);
         EXPECT_LE(total_loss_w(found), 1.05 * least);
-        EXPECT_GE(total_loss_w(found), least);
+        EXPECT_GE(total_loss_w(found), least * (1.0 - 1e-12));
     }
 }
 
@@ -169,7 +169,8 @@ TEST(LeastLoss, NeverLosesMoreThanTheCalculatorsRule) {
     EXPECT_EQ(turns_rule::least_loss, least.rule);
     const operating_point& by_rule = planned_point(calculator);
     ASSERT_TRUE(within_limits(by_rule, worst_error(by_rule.plan)));
-    EXPECT_LE(total_loss_w(planned_point(least)), total_loss_w(by_rule));
+    // (To a rounding: i386's x87 keeps some sums in 80 bits.)
+    EXPECT_LE(total_loss_w(planned_point(least)), total_loss_w(by_rule) * (1.0 + 1e-12));
 }
 
 // Without the core's room (a typed cross-section alone) there is nothing to
