@@ -74,15 +74,6 @@ design_input on_standard_core(const design_input& input, std::size_t table_index
     return on_core;
 }
 
-bool further_take_all(const design_input& input) {
-    const std::size_t count = std::min(input.further_count, most_further_windings);
-    double further_w = 0.0;
-    for (std::size_t k = 0; k < count; ++k) {
-        further_w += further_output_w(input.further[k]);
-    }
-    return count != 0 && !(further_w < static_cast<double>(input.answers.power));
-}
-
 // The figures the advice judges a design on a core by.
 core_trial trial_of(const design_input& on_core, const transformer_design& design) {
     const operating_point& point = planned_point(design);
@@ -109,7 +100,6 @@ core_trial trial_of(const design_input& on_core, const transformer_design& desig
     trial.rise_known = point.heat.rise_known;
     trial.rise_k = point.heat.temperature_rise_k;
     trial.heat = point.heat.verdict;
-    trial.further_left_out = design.further_too_much;
     return trial;
 }
 

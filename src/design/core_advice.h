@@ -110,7 +110,6 @@ struct core_trial {
     bool build_known = false;
     bool flux_known = false;
     bool rise_known = false;
-    bool further_left_out = false;  // the further secondaries take all of P (any core)
 
     bool build_fits() const { return build_known && build == build_verdict::fits; }
     bool flux_ok() const { return flux_known && flux == flux_verdict::ok; }

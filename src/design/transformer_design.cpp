@@ -34,6 +34,13 @@ winding_wire scaled_wire(const winding_wire& winding, double copper_scale) {
     return scaled;
 }
 
+// The secondary's count in the rule's ratio to the primary's, at the
+// primary count chosen.
+float secondary_count_at(float secondary_count, float primary_count, double chosen_count) {
+    return static_cast<float>(static_cast<double>(secondary_count) /
+                              static_cast<double>(primary_count) * chosen_count);
+}
+
 // What is wound for the wire the page names: its strands, or the wire (or
 // several of the largest size in parallel).
 void name_conductors(const winding_wire& winding, wound_winding& wound) {
@@ -376,6 +383,20 @@ double further_output_w(const further_secondary& secondary) {
     return rails * static_cast<double>(secondary.voltage) * secondary.current_a;
 }
 
+double further_outputs_w(const design_input& input) {
+    double further_w = 0.0;
+    const std::size_t count = std::min(input.further_count, most_further_windings);
+    for (std::size_t k = 0; k < count; ++k) {
+        further_w += further_output_w(input.further[k]);
+    }
+    return further_w;
+}
+
+bool further_take_all(const design_input& input) {
+    return input.further_count != 0 &&
+           !(further_outputs_w(input) < static_cast<double>(input.answers.power));
+}
+
 transformer_design design_with_choice(const design_input& input, const turns_choice& choice) {
     transformer_design design;
     const winding_input& answers = input.answers;
@@ -405,12 +426,9 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
         winding_wire_diameter(design.console.secondary_wire_diameter, input.arrangement);
     design.winding_count = 2;
     // The further secondaries, while they leave the first some of P.
-    double further_w = 0.0;
+    double further_w = further_outputs_w(input);
     const std::size_t further_count = std::min(input.further_count, most_further_windings);
-    for (std::size_t k = 0; k < further_count; ++k) {
-        further_w += further_output_w(input.further[k]);
-    }
-    design.further_too_much = further_count != 0 && !(further_w < power);
+    design.further_too_much = further_take_all(input);
     if (design.further_too_much) {
         further_w = 0.0;
     } else {
@@ -469,8 +487,7 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
     const auto at_choice = [&](float& primary_count, float& secondary_count) {
         if (chosen) {
             secondary_count =
-                static_cast<float>(static_cast<double>(secondary_count) /
-                                   static_cast<double>(primary_count) * choice.primary_count);
+                secondary_count_at(secondary_count, primary_count, choice.primary_count);
             primary_count = static_cast<float>(choice.primary_count);
         }
     };
@@ -531,11 +548,9 @@ transformer_design design_transformer(const design_input& input) {
 operating_point trial_point(const transformer_design& design, const design_input& input,
                             const turns_choice& choice, const operating_point& currents_from) {
     const operating_point& planned = planned_point(design);
-    const auto primary_count = static_cast<float>(choice.primary_count);
-    const auto secondary_count =
-        static_cast<float>(static_cast<double>(planned.secondary_count) /
-                           static_cast<double>(planned.primary_count) * choice.primary_count);
-    return operate(design, input, planned.frequency_hz, planned.design_flux_t, primary_count,
-                   secondary_count, input.answers.secondary_voltage, planned.strand_micrometres,
-                   choice, &currents_from);
+    return operate(
+        design, input, planned.frequency_hz, planned.design_flux_t,
+        static_cast<float>(choice.primary_count),
+        secondary_count_at(planned.secondary_count, planned.primary_count, choice.primary_count),
+        input.answers.secondary_voltage, planned.strand_micrometres, choice, &currents_from);
 }

@@ -147,6 +147,12 @@ struct design_input {
     turns_rule rule = turns_rule::calculator;
 };
 
+// The further secondaries' outputs together (at most most_further_windings
+// of them), and whether they take all of the answers' P or more: then they
+// are left out (further_too_much), on any core alike.
+double further_outputs_w(const design_input& input);
+bool further_take_all(const design_input& input);
+
 // A secondary of at most auxiliary_share of P after the first (a driver's
 // supply, a fan's) is an auxiliary: wound last in the sandwich
 // (winding_build.h).

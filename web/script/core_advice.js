@@ -48,18 +48,20 @@ function useAdvisedCore(core) {
   byId("core_area").focus();
 }
 
-// A winding of an advised core: its whole turns (per half where it has
-// two) and what it is wound of.
+// Whole turns, of one half where there are two: "37 zw.", "2 × 8 zw.".
+const advisedTurns = (turns, halves) =>
+  fillIn(words()[halves === 2 ? "core_advice_turns_halves" : "core_advice_turns"], { turns: String(turns) });
+
+// A winding of an advised core: its whole turns and what it is wound of
+// (its foil's thickness; the list has no foil widths).
 function advisedWinding(winding, primary) {
   const t = words();
-  const turns = winding.halves === 2 ? fillIn(t.core_advice_turns_halves, { turns: String(winding.turns) })
-    : fillIn(t.core_advice_turns, { turns: String(winding.turns) });
+  const turns = advisedTurns(winding.turns, winding.halves);
   if (winding.conductors === 0) {
     return turns;
   }
   const conductor = winding.foil ? fillIn(t.core_advice_foil, { thickness: winding.conductor.text })
-    : winding.conductors > 1 ? fillIn(t.plan_strands, { count: String(winding.conductors), wire: winding.conductor.text })
-      : fillIn(t.plan_wire, { wire: winding.conductor.text });
+    : planConductor(winding);
   const each = winding.halves === 2 ? t[primary ? "plan_each_half_primary" : "plan_each_half"] : "";
   return `${turns}, ${each}${conductor}`;
 }

@@ -118,10 +118,9 @@ function showPlanRule(view, plan) {
   } else if (plan.least_loss) {
     const least = plan.least_loss;
     const rise = plan.checks.find((c) => c.check === "rise");
-    const turns = least.halves === 2 ? fillIn(t.core_advice_turns_halves, { turns: String(least.turns) })
-      : fillIn(t.core_advice_turns, { turns: String(least.turns) });
     text = fillIn(rise ? t.plan_rule_calculator_better : t.plan_rule_calculator_other, {
-      turns, flux: least.flux_density.text, rise: least.rise.text, now: rise ? rise.value.text : "" });
+      turns: advisedTurns(least.turns, least.halves), flux: least.flux_density.text, rise: least.rise.text,
+      now: rise ? rise.value.text : "" });
     Object.assign(line.dataset, { leastTurns: String(least.turns), leastRise: least.rise.value });
   }
   line.hidden = text === "";
