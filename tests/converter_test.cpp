@@ -98,10 +98,12 @@ TEST(Converter, PushPullFromTwelveVolts) {
     EXPECT_NEAR(2.45655, point.primary_count, 1e-5);
     ASSERT_TRUE(point.plan.planned);
     EXPECT_EQ(3U, point.plan.windings[0].turns);
-    EXPECT_EQ(13U, point.plan.windings[1].turns);
-    EXPECT_EQ(401700U, point.plan.windings[1].voltage_digits);
+    // Behind a capacitor the turns give 40 V as the pulses' height at the
+    // lowest input, 10.3 V x 11.65 / 3, rounded up: 12 turns, 41.2 V.
+    EXPECT_EQ(12U, point.plan.windings[1].turns);
+    EXPECT_EQ(412000U, point.plan.windings[1].voltage_digits);
     EXPECT_EQ(-4, point.plan.windings[1].voltage_exponent);
-    EXPECT_EQ(4, point.plan.windings[1].difference_tenths);
+    EXPECT_EQ(30, point.plan.windings[1].difference_tenths);
     EXPECT_EQ(2U, design.windings[0].copies);
     EXPECT_NEAR(24.1216, design.windings[0].current_a, 1e-4);
     EXPECT_NEAR(2.2306, design.windings[0].diameter_mm, 1e-4);
@@ -126,13 +128,15 @@ TEST(Converter, PushPullFromTwelveVolts) {
     }
     EXPECT_EQ(1, halves_steps);
     // The bridges' dead time plays no part: the PWM holds every rail at
-    // 10.3 V x 13 / 3 less a Schottky diode, 44.033 V (capacitor input).
+    // 10.3 V x 12 / 3 less a Schottky diode, 40.6 V (capacitor input).
     const rail_voltages& rail = design.rails.outputs[0];
     EXPECT_EQ(rails_problem::none, design.rails.problem);
     EXPECT_TRUE(design.rails_copper_known);
-    EXPECT_LT(rail.full_load, 44.0333);
-    EXPECT_EQ(rail.full_load, rail.no_load);
-    EXPECT_EQ(rail.full_load, rail.high_line);
+    EXPECT_LT(rail.set, 40.6);
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        EXPECT_EQ(rail.set, rail.loaded[i]);
+        EXPECT_EQ(rail.set, rail.idle[i]);
+    }
 }
 
 TEST(TurnsPlan, OnAPrimaryVoltageOtherThan160) {
@@ -177,16 +181,65 @@ TEST(Rails, HalfBridgeFollowsTheMains) {
     const rails_estimate& rails = design.rails;
     ASSERT_EQ(rails_problem::none, rails.problem);
     EXPECT_EQ(100.0, rails.bus_capacitance_uf);
-    EXPECT_NEAR(34.8839, rails.outputs[0].no_load, 1e-4);
-    EXPECT_NEAR(38.4323, rails.outputs[0].high_line, 1e-4);
-    EXPECT_NEAR(31.5985, rails.outputs[0].full_load, 1e-4);
-    EXPECT_NEAR(25.5098, rails.outputs[0].low_line, 1e-4);
-    EXPECT_NEAR(1.1, rails.outputs[0].high_line / rails.outputs[0].no_load, 0.011);
+    const rail_voltages& rail = rails.outputs[0];
+    // With no load at 195.5 V 29.561 V; at full load at 253 V the bus's mean
+    // 346.087 V: 35.502 V.
+    const double idle[] = {29.5613, 34.8839, 38.4323};
+    const double loaded[] = {25.5098, 31.5985, 35.5021};
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        EXPECT_NEAR(idle[i], rail.idle[i], 1e-4) << i;
+        EXPECT_NEAR(loaded[i], rail.loaded[i], 1e-4) << i;
+    }
+    EXPECT_EQ(rail.idle[highest_input], rail.most);
+    EXPECT_EQ(rail.loaded[lowest_input], rail.least);
+    EXPECT_EQ(0.0, rail.set);
+    EXPECT_EQ(0.0, rails.fuse_a);
 
+    // Behind a choke the full load's figures are 0.9 of the winding's
+    // (28.379 V at 230 V); with no load it rises to the peak all the same.
     input.rails.filter = output_filter::choke;
     design = design_transformer(input);
     EXPECT_NEAR(0.9, design.rails.passed_share, 1e-12);
-    EXPECT_NEAR(31.3355, design.rails.outputs[0].no_load, 1e-4);
+    EXPECT_NEAR(28.3786, design.rails.outputs[0].loaded[nominal_input], 1e-4);
+    EXPECT_NEAR(38.4323, design.rails.outputs[0].most, 1e-4);
+}
+
+// 300 W for +-40 V from 12 V, 3 and 12 turns on the typed area (no copper
+// known), Schottky diodes: the feedback holds 10.3 V x 4 - 0.6 = 40.6 V;
+// open loop at 90 % with no load at 14.4 V 14.2 V x 4 - 0.6 = 56.2 V, at
+// full load at 12 V (11.8 V x 4 - 0.6) 46.6 V; the battery's 300 / (0.9 x
+// 10.5 V) = 31.75 A, x 1.25 = 39.7 A: a 40 A fuse.
+TEST(Rails, PushPullHeldByItsFeedbackAndOpenLoop) {
+    design_input input = supply(300, 1.25F, 40, converter_kind::push_pull_12);
+    input.arrangement = secondary_arrangement::symmetric;
+    const transformer_design design = design_transformer(input);
+    ASSERT_EQ(3U, design.design_point.plan.windings[0].turns);
+    ASSERT_EQ(12U, design.design_point.plan.windings[1].turns);
+    const rails_estimate& rails = design.rails;
+    ASSERT_EQ(rails_problem::none, rails.problem);
+    const rail_voltages& rail = rails.outputs[0];
+    EXPECT_NEAR(40.6, rail.set, 1e-9);
+    EXPECT_NEAR(40.6, rail.least, 1e-9);
+    EXPECT_NEAR(56.2, rail.most, 1e-9);
+    const double open_idle[] = {40.6, 46.6, 56.2};
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        EXPECT_NEAR(40.6, rail.idle[i], 1e-9) << i;
+        EXPECT_NEAR(40.6, rail.loaded[i], 1e-9) << i;
+        EXPECT_NEAR(open_idle[i], rail.open_idle[i], 1e-9) << i;
+        EXPECT_NEAR(open_idle[i], rail.open_loaded[i], 1e-9) << i;  // no copper known
+    }
+    EXPECT_NEAR(31.746, rails.battery_current_a, 1e-3);
+    EXPECT_EQ(40.0, rails.fuse_a);
+}
+
+TEST(Rails, TheFuseForACurrent) {
+    const struct {
+        double current_a, fuse_a;
+    } cases[] = {{0.4, 1.0},     {7.5, 7.5},     {7.6, 10.0}, {40.1, 50.0},
+                 {121.0, 150.0}, {500.0, 500.0}, {501.0, 0.0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.fuse_a, fuse_for(c.current_a)) << c.current_a;
+    }
 }
 
 TEST(Rails, WhatStopsTheEstimate) {
@@ -235,9 +288,9 @@ TEST(Rails, CopperDropAtFullLoad) {
     const rails_estimate& rails = design.rails;
     const double ratio = 12.0 / design.design_point.plan.windings[0].turns;
     // A single winding's bridge: two diodes of 0.6 V.
-    EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2, rails.outputs[0].full_load,
-                1e-9);
-    EXPECT_NEAR(rails.bus_no_load_v * ratio - 1.2, rails.outputs[0].no_load, 1e-9);
+    EXPECT_NEAR(rails.bus_full_load_v * ratio * (1.0 - share) - 1.2,
+                rails.outputs[0].loaded[nominal_input], 1e-9);
+    EXPECT_NEAR(rails.bus_no_load_v * ratio - 1.2, rails.outputs[0].idle[nominal_input], 1e-9);
 }
 
 }  // namespace

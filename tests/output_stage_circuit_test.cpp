@@ -152,9 +152,12 @@ std::string netlist(const spice_case& c, double duty) {
                                                                (half_bridge ? 0.5 : 1.0) * 0.9
                                                          : (in.input_v - cv.switch_drop_v) * 0.9);
         const auto rail = [&](const std::string& node, const std::string& ground, double sign) {
-            n << "Co" << node << " " << node << " " << ground << " " << o.capacitance_uf
+            // Named by both nodes: a symmetric output's negative rail is
+            // "0" to "on<k>".
+            const std::string name = node + "_" + ground;
+            n << "Co" << name << " " << node << " " << ground << " " << o.capacitance_uf
               << "u IC=" << sign * rail_ic << "\n";
-            n << "RL" << node << " " << node << " " << ground << " " << o.load_ohm << "\n";
+            n << "RL" << name << " " << node << " " << ground << " " << o.load_ohm << "\n";
         };
         switch (o.arrangement) {
             case secondary_arrangement::single:
@@ -271,6 +274,12 @@ class OutputStageCircuit : public ::testing::TestWithParam<spice_case> {};
 
 TEST_P(OutputStageCircuit, CurrentsAndRailsAsSimulated) { check_stage(GetParam()); }
 
+// The push-pull without its feedback: the largest duty at `input_v`.
+stage_input open_loop(stage_input in) {
+    in.open_loop = true;
+    return in;
+}
+
 // Four supplies our users build and two more rectifiers: the resistances
 // and leakages as the page works them for such windings.
 const spice_case cases[] = {
@@ -289,6 +298,18 @@ const spice_case cases[] = {
     {"push_pull_400w_pm35v_at_12v",
      stage(converter_kind::push_pull_12, 12.0, 0.0, 40e3, 0.006, 0.05e-6,
            {output(secondary_arrangement::symmetric, 7.0 / 2.0, 6.1, 0.035)}),
+     20e-6},
+    // Open loop at 90 % from a full 14.4 V battery: what the rails' most
+    // stands for; and at 14.4 V under the feedback with a +-15 V 0.3 A
+    // auxiliary that follows the regulated +-35 V by its turns.
+    {"push_pull_400w_pm35v_open_loop_at_14v4",
+     open_loop(stage(converter_kind::push_pull_12, 14.4, 0.0, 40e3, 0.006, 0.05e-6,
+                     {output(secondary_arrangement::symmetric, 7.0 / 2.0, 6.1, 0.035)})),
+     20e-6},
+    {"push_pull_400w_pm35v_regulated_auxiliary_at_14v4",
+     stage(converter_kind::push_pull_12, 14.4, 0.0, 40e3, 0.006, 0.05e-6,
+           {output(secondary_arrangement::symmetric, 7.0 / 2.0, 6.3, 0.035),
+            output(secondary_arrangement::symmetric, 3.0 / 2.0, 50.0, 0.3, 1000.0)}),
      20e-6},
     {"half_bridge_centre_tap_choke_24v",
      stage(converter_kind::half_bridge, 230.0, 150.0, 50e3, 0.8, 12e-6,

@@ -895,7 +895,7 @@ TEST(PageView, RailsThatCannotBe) {
     EXPECT_FALSE(rail.held);
     // 1 turn on 160: 325.269 V / 2 / 160 = 1.017 V with no load, less the
     // 2.0 V of the bridge's two diodes: -0.98 V, in tenths.
-    EXPECT_STREQ("\u22121,0", rail.no_load.text.c_str());
+    EXPECT_STREQ("\u22121,0", rail.idle[nominal_input].text.c_str());
 }
 
 // Nothing carries over from one call to the next.

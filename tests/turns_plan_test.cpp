@@ -127,6 +127,53 @@ TEST(TurnsPlan, OnePrimaryForSeveralSecondaries) {
     }
 }
 
+// A regulated converter's secondaries never below their voltage; worked
+// with exact fractions (U1 9.27 V as its float, 9.27000045776...).
+TEST(TurnsPlan, AtLeastTheVoltageForARegulatedConverter) {
+    struct at_least_case {
+        float primary_count, secondary_count, volts, primary_volts;
+        std::uint32_t nearest_secondary, primary, secondary;
+        const char* voltage;
+        int tenths;
+        const char* why;
+    };
+    // clang-format off
+    const at_least_case at_least_cases[] = {
+        {2.45655F, 10.6F, 38.0F, 9.27F, 12, 3, 13, "40.17", 57, "12.297 turns: up to 13, not 12 (37.08 V, -2.4 %)"},
+        {5.3F, 0.3975F, 11.5F, 160.0F, 1, 13, 1, "12.3077", 70, "the secondary leads: 13.91 primary turns down to 13, not 14"},
+        {13.3333F, 1.0F, 12.0F, 160.0F, 1, 14, 2, "22.8571", 905, "13 below the primary's least: 14, and the secondary up to 2"},
+    };
+    // clang-format on
+    for (const auto& c : at_least_cases) {
+        SCOPED_TRACE(c.why);
+        const turns_plan nearest =
+            plan_turns(c.primary_count, c.secondary_count, c.volts, c.primary_volts);
+        const turns_plan plan = plan_turns(c.primary_count, c.secondary_count, c.volts,
+                                           c.primary_volts, turns_rounding::at_least);
+        ASSERT_TRUE(plan.planned);
+        EXPECT_EQ(c.nearest_secondary, nearest.windings[1].turns);
+        EXPECT_EQ(c.primary, plan.windings[0].turns);
+        EXPECT_EQ(c.secondary, plan.windings[1].turns);
+        EXPECT_STREQ(c.voltage, format_decimal(plan.windings[1].voltage_digits,
+                                               plan.windings[1].voltage_exponent, 3)
+                                    .c_str());
+        EXPECT_EQ(c.tenths, plan.windings[1].difference_tenths);
+    }
+    // Together: none may fall even 1 % below (with 1 %: 43, and 11, 4, 4
+    // turns, 14.8837 V); N1 from 43 to 53, the least worst error at 52.
+    const float further[] = {15.0F, 15.0F};
+    const turns_plan together =
+        plan_turns_together(42.4F, 1.0F, 40.0F, further, 2, 160.0F, turns_rounding::at_least);
+    ASSERT_TRUE(together.planned);
+    EXPECT_EQ(52U, together.windings[0].turns);
+    const std::uint32_t turns[] = {13, 5, 5};
+    const int tenths[] = {0, 26, 26};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(turns[k], together.windings[1 + k].turns) << k;
+        EXPECT_EQ(tenths[k], together.windings[1 + k].difference_tenths) << k;
+    }
+}
+
 TEST(TurnsPlan, OneSecondaryKeepsItsOwnRule) {
     const turns_plan alone = plan_turns(54.5829F, 4.09372F, 12.0F);
     const turns_plan together = plan_turns_together(54.5829F, 4.09372F, 12.0F, nullptr, 0);

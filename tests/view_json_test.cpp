@@ -160,18 +160,23 @@ const char* const ring_example_json =
     // at full load (valley^2 = 325.269^2 - 111.11 x 0.8 / (50 uF x 50 Hz)),
     // 239.340 V at 195.5 V. A bridge of Schottky diodes on 4 / 53 of half of
     // it: 325.269 / 2 x 4 / 53 - 1.2 = 11.0743 V, at 253 V 12.3017 V; at full
-    // load less the copper's (0.310164 + 0.244926) / 100 of it, 9.87602 V.
+    // load less the copper's (0.310164 + 0.244926) / 100 of it, 9.87602 V
+    // by the estimate; the output stage's, with the leakage and the bus's
+    // ripple worked over the half cycle (ngspice-checked, 3 %), 9.87812 V.
+    // With no load at 195.5 V 276.479 / 2 x 4 / 53 - 1.2 = 9.23316 V.
     R"("rails":{"copper_known":true,"filter":"capacitor","diode":"schottky",)"
     R"("bus_capacitance":{"value":"50","text":"50"},"passed_share":{"value":"100","text":"100"},)"
     R"("dead_time":{"value":"1","text":"1"},)"
     R"("bus_no_load":{"value":"325.269","text":"325,3"},)"
     R"("bus_full_load":{"value":"295.153","text":"295,2"},)"
-    R"("bus_low_line":{"value":"239.34","text":"239,3"},)"
+    R"("bus_low_line":{"value":"239.34","text":"239,3"},"simulated":true,"regulated":false,)"
     R"("outputs":[{"number":1,"arrangement":"single",)"
-    R"("no_load":{"value":"11.0743","text":"11,1"},)"
-    R"("full_load":{"value":"9.85482","text":"9,9"},)"
-    R"("low_line":{"value":"7.76436","text":"7,8"},)"
-    R"("high_line":{"value":"12.3017","text":"12,3"},"held":true}]},)"
+    R"("idle":[{"value":"9.23316","text":"9,2"},{"value":"11.0743","text":"11,1"},)"
+    R"({"value":"12.3017","text":"12,3"}],)"
+    R"("loaded":[{"value":"8.22373","text":"8,2"},{"value":"9.87812","text":"9,9"},)"
+    R"({"value":"10.9811","text":"11,0"}],)"
+    R"("most":{"value":"12.3017","text":"12,3"},"least":{"value":"8.22373","text":"8,2"},)"
+    R"("held":true}]},)"
     // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
     // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
     R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"

@@ -89,8 +89,10 @@ TEST(WindingPlan, OnePointForThePlanTheBuildTheRiseAndTheRails) {
                         heat.windings[1].copper_loss_w / design.windings[1].output_w};
                 const rails_estimate alone = estimate_rails(design.converter, input.rails, 300.0,
                                                             plan.frequency_hz, &first, 1);
-                EXPECT_DOUBLE_EQ(design.rails.outputs[0].no_load, alone.outputs[0].no_load);
-                EXPECT_DOUBLE_EQ(design.rails.outputs[0].full_load, alone.outputs[0].full_load);
+                EXPECT_DOUBLE_EQ(design.rails.outputs[0].idle[nominal_input],
+                                 alone.outputs[0].idle[nominal_input]);
+                EXPECT_DOUBLE_EQ(design.rails.outputs[0].loaded[nominal_input],
+                                 alone.outputs[0].loaded[nominal_input]);
             }
         }
     }

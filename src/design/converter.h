@@ -23,10 +23,12 @@
 //   the push-pull at the lowest input and the largest duty: a half's
 //                 volt-seconds over a half period, (V_low - V_sw) x D, V_sw
 //                 the switch's drop (12 V, 0.2 V, 90 %: 10.3 V x 0.9 =
-//                 9.27 V), so that the secondary gives its voltage there as
-//                 an average over the half period (what a choke passes on).
-//                 At a higher input the PWM shortens the pulses: the same
-//                 volt-seconds, the same flux density.
+//                 9.27 V) for the flux density; the secondaries' turns give
+//                 their voltages there as the pulses' height behind a
+//                 capacitor input, as their average behind a choke
+//                 (rails.h, winding_reference_volts). At a higher input the
+//                 PWM shortens the pulses: the same volt-seconds, the same
+//                 flux density.
 // U1 is a float, (V_low - V_sw) x D computed in double and rounded once:
 // the whole turns are planned on its binary value (turns_plan.h).
 //

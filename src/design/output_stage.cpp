@@ -446,7 +446,7 @@ stage_result simulate_output_stage(const stage_input& input) {
         // hold the first output at its lowest input's voltage.
         primary_v = primary_volts_of(converter, input.input_v);
         const double lowest_v = primary_volts_of(converter, converter.lowest_input_volts);
-        if (converter.regulated && primary_v > lowest_v) {
+        if (converter.regulated && !input.open_loop && primary_v > lowest_v) {
             s.steady(lowest_v);
             const double target = s.rails[0].volts;
             // The duty where the first rail is the target (the rail rises

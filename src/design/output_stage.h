@@ -56,7 +56,8 @@
 //
 // The regulated push-pull holds its first output at the voltage it gives at
 // the lowest input and the largest duty: at another input its duty is
-// found by bisection (the battery has no ripple: one steady state).
+// found by regula falsi (the battery has no ripple: one steady state).
+// Open loop it stays at the largest duty.
 //
 // The winding's current per arrangement (secondary_arrangement.h):
 //   single      one winding, a bridge: the pulse one way, then the other;
@@ -110,6 +111,9 @@ struct stage_input {
     double primary_ohm = 0.0;  // one half's, with the switch's
     double leakage_h = 0.0;    // referred to the primary (one half)
     double line_ohm = mains_line_ohm;
+    // The push-pull open loop: at its largest duty at every input, as when
+    // its feedback fails (else regulated as above).
+    bool open_loop = false;
     stage_output outputs[most_windings - 1];
     std::size_t output_count = 0;
 };

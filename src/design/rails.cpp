@@ -12,6 +12,13 @@ constexpr double microfarad = 1e-6;
 
 }  // namespace
 
+float winding_reference_volts(const converter_figures& converter, output_filter filter) {
+    if (!converter.regulated || filter == output_filter::choke) {
+        return converter.primary_volts;
+    }
+    return static_cast<float>(converter.lowest_input_volts - converter.switch_drop_v);
+}
+
 double bus_capacitance_uf(const converter_figures& converter, const rail_settings& settings,
                           double power_w) {
     return usable(settings.bus_capacitance_uf)             ? settings.bus_capacitance_uf
@@ -21,6 +28,26 @@ double bus_capacitance_uf(const converter_figures& converter, const rail_setting
 
 double longest_dead_time_s(double frequency_hz) {
     return (1.0 - least_passed_share) / (2.0 * frequency_hz);
+}
+
+double fuse_for(double current_a) {
+    // ISO 8820-3 blade (1 to 40 A) and Maxi (to 120 A); ANL / MEGA beyond.
+    constexpr double ratings[] = {1,  2,  3,  4,  5,   7.5, 10,  15,  20,  25,  30,  35,  40,
+                                  50, 60, 70, 80, 100, 120, 150, 175, 200, 250, 300, 400, 500};
+    for (const double rating : ratings) {
+        if (rating >= current_a) {
+            return rating;
+        }
+    }
+    return 0.0;
+}
+
+double idle_output_v(const converter_figures& converter, double input_v, double turns_ratio,
+                     std::uint32_t diodes, rectifier_diode diode) {
+    const double bus =
+        converter.mains ? std::sqrt(2.0) * input_v : input_v - converter.switch_drop_v;
+    const double primary_share = converter.kind == converter_kind::half_bridge ? 0.5 : 1.0;
+    return bus * primary_share * turns_ratio - diodes * forward_drop_v(diode);
 }
 
 rails_estimate estimate_rails(const converter_figures& converter, const rail_settings& settings,
@@ -49,10 +76,17 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
         collapses = collapses || !(valley_squared > 0.0);
         return valley_squared > 0.0 ? (peak + std::sqrt(valley_squared)) / 2.0 : 0.0;
     };
-    rails.bus_no_load_v = bus(converter.nominal_input_volts, false);
-    rails.bus_full_load_v = bus(converter.nominal_input_volts, true);
-    rails.bus_low_line_v = bus(converter.lowest_input_volts, true);
-    const double bus_high_v = bus(converter.highest_input_volts, false);
+    const double inputs[input_levels] = {
+        converter.lowest_input_volts, converter.nominal_input_volts, converter.highest_input_volts};
+    double idle_bus[input_levels] = {};
+    double loaded_bus[input_levels] = {};
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        idle_bus[i] = bus(inputs[i], false);
+        loaded_bus[i] = bus(inputs[i], true);
+    }
+    rails.bus_no_load_v = idle_bus[nominal_input];
+    rails.bus_full_load_v = loaded_bus[nominal_input];
+    rails.bus_low_line_v = loaded_bus[lowest_input];
     if (collapses) {
         rails.problem = rails_problem::bus_collapses;
         return rails;
@@ -68,6 +102,10 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
             }
         }
     }
+    if (!converter.mains) {
+        rails.battery_current_a = drawn_w / converter.lowest_input_volts;
+        rails.fuse_a = fuse_for(fuse_headroom * rails.battery_current_a);
+    }
     const double primary_share = half_bridge ? 0.5 : 1.0;
     const double drop = forward_drop_v(settings.diode);
     for (std::size_t k = 0; k < count; ++k) {
@@ -75,22 +113,57 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
         if (!usable(out.turns_ratio) || !(out.copper_share >= 0.0 && out.copper_share < 1.0)) {
             return rails;
         }
-        const auto output_v = [&](double bus_v, bool loaded) {
-            const double winding = bus_v * primary_share * out.turns_ratio * rails.passed_share;
-            return winding * (loaded ? 1.0 - out.copper_share : 1.0) - out.diodes * drop;
-        };
         rail_voltages& v = rails.outputs[k];
-        v.low_line = output_v(rails.bus_low_line_v, true);
-        if (converter.regulated) {
-            v.no_load = v.full_load = v.high_line = v.low_line;
-        } else {
-            v.no_load = output_v(rails.bus_no_load_v, false);
-            v.full_load = output_v(rails.bus_full_load_v, true);
-            v.high_line = output_v(bus_high_v, false);
+        v.output = out;
+        for (std::size_t i = 0; i < input_levels; ++i) {
+            const double winding = loaded_bus[i] * primary_share * out.turns_ratio;
+            const double loaded =
+                winding * rails.passed_share * (1.0 - out.copper_share) - out.diodes * drop;
+            const double idle =
+                idle_output_v(converter, inputs[i], out.turns_ratio, out.diodes, settings.diode);
+            if (converter.regulated) {
+                v.open_loaded[i] = loaded;
+                v.open_idle[i] = idle;
+            } else {
+                v.loaded[i] = loaded;
+                v.idle[i] = idle;
+            }
         }
-        v.held = v.no_load > 0.0 && v.full_load > 0.0 && v.low_line > 0.0 && v.high_line > 0.0;
     }
     rails.count = count;
+    if (converter.regulated) {
+        hold_rails(drop, rails);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        conclude_rail(converter, rails.outputs[k]);
+    }
     rails.problem = rails_problem::none;
     return rails;
+}
+
+void hold_rails(double drop, rails_estimate& rails) {
+    const rail_voltages& first = rails.outputs[0];
+    const double set = first.open_loaded[lowest_input];
+    // The core's voltage with no load at the first output's set voltage.
+    const double idle_core = (set + first.output.diodes * drop) / first.output.turns_ratio;
+    for (std::size_t k = 0; k < rails.count; ++k) {
+        rail_voltages& v = rails.outputs[k];
+        v.set = set;
+        for (std::size_t i = 0; i < input_levels; ++i) {
+            if (!rails.simulated) {
+                v.loaded[i] = k == 0 ? set : v.open_loaded[lowest_input];
+            }
+            v.idle[i] = k == 0 ? set : idle_core * v.output.turns_ratio - v.output.diodes * drop;
+        }
+    }
+}
+
+void conclude_rail(const converter_figures& converter, rail_voltages& v) {
+    v.most = converter.regulated ? v.open_idle[highest_input] : v.idle[highest_input];
+    v.least = v.loaded[lowest_input];
+    v.held = true;
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        v.held = v.held && v.idle[i] > 0.0 && v.loaded[i] > 0.0 &&
+                 (!converter.regulated || (v.open_idle[i] > 0.0 && v.open_loaded[i] > 0.0));
+    }
 }

@@ -245,8 +245,20 @@ operating_point operate(const transformer_design& design, const design_input& in
     for (std::size_t k = 0; k < further_count; ++k) {
         further_volts[k] = input.further[k].voltage;
     }
-    point.plan = plan_turns_together(primary_count, secondary_count, secondary_voltage,
-                                     further_volts, further_count, design.converter.primary_volts);
+    // The secondaries' turns from the primary's voltage they are for (the
+    // push-pull's pulse height behind a capacitor), the secondary's count
+    // scaled to it; a regulated converter's never below their voltages.
+    const converter_figures& converter = design.converter;
+    const float reference = winding_reference_volts(converter, input.rails.filter);
+    const float reference_count =
+        reference == converter.primary_volts
+            ? secondary_count
+            : static_cast<float>(static_cast<double>(secondary_count) *
+                                 static_cast<double>(converter.primary_volts) /
+                                 static_cast<double>(reference));
+    point.plan = plan_turns_together(
+        primary_count, reference_count, secondary_voltage, further_volts, further_count, reference,
+        converter.regulated ? turns_rounding::at_least : turns_rounding::nearest);
     point.primary_foil = design.windings[0].copies == 2 &&
                          design.windings[0].diameter_mm > 2.0 * skin_depth_mm(frequency_hz);
     point.strand_micrometres = strand_micrometres;
@@ -535,6 +547,51 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
     }
     estimate_rails_of(design, input);
     return design;
+}
+
+void simulate_rails(transformer_design& design) {
+    const operating_point& point = planned_point(design);
+    rails_estimate& rails = design.rails;
+    const stage_input& in = point.stage_in;
+    if (rails.problem != rails_problem::none || in.output_count == 0 || !point.spectra_known ||
+        rails.count != in.output_count) {
+        return;
+    }
+    const converter_figures& converter = design.converter;
+    const double inputs[input_levels] = {
+        converter.lowest_input_volts, converter.nominal_input_volts, converter.highest_input_volts};
+    rails_estimate worked = rails;
+    for (std::size_t i = 0; i < input_levels; ++i) {
+        stage_input at = in;
+        at.input_v = inputs[i];
+        const stage_result held = simulate_output_stage(at);
+        if (!held.known) {
+            return;
+        }
+        stage_result open = held;
+        if (converter.regulated && i != lowest_input) {
+            at.open_loop = true;
+            open = simulate_output_stage(at);
+            if (!open.known) {
+                return;
+            }
+        }
+        for (std::size_t k = 0; k < worked.count; ++k) {
+            rail_voltages& v = worked.outputs[k];
+            v.loaded[i] = held.rail_v[k];
+            if (converter.regulated) {
+                v.open_loaded[i] = open.rail_v[k];
+            }
+        }
+    }
+    worked.simulated = true;
+    if (converter.regulated) {
+        hold_rails(in.diode_drop_v, worked);
+    }
+    for (std::size_t k = 0; k < worked.count; ++k) {
+        conclude_rail(converter, worked.outputs[k]);
+    }
+    rails = worked;
 }
 
 transformer_design design_transformer(const design_input& input) {

@@ -296,6 +296,14 @@ struct transformer_design {
 
 constexpr double mismatch_share = 0.03;
 
+// The rails' full-load figures from the output stage of the plan's point
+// (output_stage.h), at the lowest, the nominal and the highest input, with
+// the copper, the build's leakage and the bus's ripple; for the push-pull
+// under its feedback and open loop at the largest duty. Where the stage is
+// not known (no core, no build), the estimate stays. Worked apart from
+// design_transformer, which the adviser calls for every core.
+void simulate_rails(transformer_design& design);
+
 // The design by the rule asked for in `input`.
 transformer_design design_transformer(const design_input& input);
 

@@ -82,6 +82,11 @@ std::uint64_t nearest(const quotient& q, std::uint64_t limit) {
     return rounded <= limit ? rounded : 0;
 }
 
+// The whole number at or above, unlimited; 0 when beyond the limit.
+std::uint64_t rounded_up(const quotient& q) {
+    return q.beyond ? 0 : q.whole + (q.remainder != 0 ? 1 : 0);
+}
+
 // (q - 1) x 1000, rounded to nearest, a half away from zero.
 int tenths_of_percent_above_one(const quotient& q) {
     const std::uint64_t scaled = 1000 * q.remainder;  // remainder < 2^53 / 1000 here
@@ -149,19 +154,21 @@ planned_turns describe_voltage(std::uint64_t primary, std::uint64_t secondary,
 }
 
 // Of the whole turns for `volts` on `primary` turns, the nearest to it of
-// those whose voltage is no more than 1 % below it, at least one; 0 beyond
-// the limit. Every product here is exact in double: the float voltages
-// have 24 significant bits and the turns at most 20, so U N1 and U1 Nk
-// have 44 and 99 U N1 and 100 U1 Nk 51. Their quotient U N1 / U1, a
-// fraction whose denominator has 24 bits, is never within 2^-44 of a whole
-// number it is not, so its rounding to double cannot cross one.
-std::uint64_t nearest_not_below(std::uint64_t primary, double volts, double primary_voltage) {
+// those whose voltage is no more than 1 % below it (at_least: not below it
+// at all), at least one; 0 beyond the limit. Every product here is exact in double: the float
+// voltages have 24 significant bits and the turns at most 20, so U N1 and U1 Nk have 44 and 99 U N1
+// and 100 U1 Nk 51. Their quotient U N1 / U1, a fraction whose denominator has 24 bits, is never
+// within 2^-44 of a whole number it is not, so its rounding to double cannot cross one.
+std::uint64_t nearest_not_below(std::uint64_t primary, double volts, double primary_voltage,
+                                turns_rounding rounding) {
     const double product = volts * static_cast<double>(primary);  // U N1
     const double exact = product / primary_voltage;
     const double lower = std::floor(exact);
     const double upper = std::ceil(exact) < 1.0 ? 1.0 : std::ceil(exact);
-    // U1 lower / N1 >= 0.99 U, as 100 U1 lower >= 99 U N1.
-    const bool lower_allowed = lower >= 1.0 && 100.0 * primary_voltage * lower >= 99.0 * product;
+    // U1 lower / N1 >= 0.99 U, as 100 U1 lower >= 99 U N1 (at least: >= U N1).
+    const double least_share = rounding == turns_rounding::at_least ? 100.0 : 99.0;
+    const bool lower_allowed =
+        lower >= 1.0 && 100.0 * primary_voltage * lower >= least_share * product;
     const double below = product - primary_voltage * lower;
     const double above = primary_voltage * upper - product;
     const double chosen = lower_allowed && below < above ? lower : upper;
@@ -176,7 +183,7 @@ bool usable_primary_volts(float primary_voltage) {
 }  // namespace
 
 turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage,
-                      float primary_voltage) {
+                      float primary_voltage, turns_rounding rounding) {
     printed_number primary_printed;
     printed_number secondary_printed;
     if (!read_printed(primary_turns, primary_printed) ||
@@ -191,26 +198,42 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
     }
     const binary_value volts = unpack(secondary_voltage);
     const binary_value primary_binary = unpack(primary_voltage);
+    const bool at_least = rounding == turns_rounding::at_least;
+    // primary x U / U1 = primary m x 2^(e - e1) / m1
+    const auto secondary_for = [&](std::uint64_t primary_turns_whole) {
+        return divide(primary_turns_whole * volts.significand,
+                      volts.exponent - primary_binary.exponent, primary_binary.significand,
+                      most_turns);
+    };
     std::uint64_t primary = 0;
     std::uint64_t secondary = 0;
     if (secondary_voltage <= primary_voltage) {
         secondary = printed_ceiling(secondary_printed, most_turns);
         // secondary x U1 / U = m1 secondary x 2^(e1 - e) / m
-        primary =
-            nearest(divide(primary_binary.significand * secondary,
-                           primary_binary.exponent - volts.exponent, volts.significand, most_turns),
-                    most_turns);
+        const quotient exact =
+            divide(primary_binary.significand * secondary, primary_binary.exponent - volts.exponent,
+                   volts.significand, most_turns);
+        // At least U: the primary rounded down (never above the exact).
+        primary = at_least ? (exact.beyond ? 0 : exact.whole) : nearest(exact, most_turns);
         if (secondary == 0 || primary == 0) {
             return {};
         }
-        primary = primary < primary_least ? primary_least : primary;
+        if (primary < primary_least) {
+            primary = primary_least;
+            if (at_least) {
+                // The secondary up to its voltage on the primary's least.
+                secondary = rounded_up(secondary_for(primary));
+                if (secondary == 0 || secondary > most_turns) {
+                    return {};
+                }
+            }
+        }
     } else {
         primary = primary_least;
-        // primary x U / U1 = primary m x 2^(e - e1) / m1; at least one turn.
-        const quotient exact =
-            divide(primary * volts.significand, volts.exponent - primary_binary.exponent,
-                   primary_binary.significand, most_turns);
-        secondary = nearest(exact, most_turns);
+        // At least one turn.
+        const quotient exact = secondary_for(primary);
+        secondary = at_least ? rounded_up(exact) : nearest(exact, most_turns);
+        secondary = secondary > most_turns ? 0 : secondary;
         if (exact.beyond || (secondary == 0 && exact.whole != 0)) {
             return {};
         }
@@ -230,9 +253,10 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 
 turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
                                const float* further_voltages, std::size_t further_count,
-                               float primary_voltage) {
+                               float primary_voltage, turns_rounding rounding) {
     if (further_count == 0) {
-        return plan_turns(primary_turns, secondary_turns, secondary_voltage, primary_voltage);
+        return plan_turns(primary_turns, secondary_turns, secondary_voltage, primary_voltage,
+                          rounding);
     }
     printed_number primary_printed;
     printed_number secondary_printed;
@@ -272,7 +296,7 @@ turns_plan plan_turns_together(float primary_turns, float secondary_turns, float
         bool within = true;
         for (std::size_t k = 0; k < count && within; ++k) {
             const double u = volts[k];
-            turns[k] = nearest_not_below(primary, u, u1);
+            turns[k] = nearest_not_below(primary, u, u1, rounding);
             within = turns[k] != 0;
             const double product = u * static_cast<double>(primary);
             const double error = std::fabs(u1 * static_cast<double>(turns[k]) - product) / product;

@@ -44,6 +44,15 @@
 //                                    (+4.2 %) and 5 V exactly
 // With one secondary it is plan_turns. Each secondary's voltage and
 // difference as above.
+//
+// A regulated converter needs each secondary's voltage at its lowest input:
+// with turns_rounding::at_least every secondary's whole turns give at least
+// its voltage. The secondary that follows the primary is rounded up
+// (12.945 -> 13 above; 13.2 -> 14), one that leads takes the fewest primary
+// turns, not below the primary's own least, that leave its voltage at or
+// above U; together, none may fall below its voltage at all (not 1 %).
+//   counts 2.45655, 10.6; U 43.5; U1 10.3 V, at least
+//                                 -> 3, 13 (12.67), 44.6333 V, +2.6 %
 #ifndef TURNS_PLAN_H
 #define TURNS_PLAN_H
 
@@ -75,8 +84,11 @@ struct turns_plan {
 
 constexpr std::uint32_t most_turns = 1000000;
 
+enum class turns_rounding { nearest, at_least };
+
 turns_plan plan_turns(float primary_turns, float secondary_turns, float secondary_voltage,
-                      float primary_voltage = static_cast<float>(primary_volts));
+                      float primary_voltage = static_cast<float>(primary_volts),
+                      turns_rounding rounding = turns_rounding::nearest);
 
 // The first secondary's count and voltage, and `further_count` more
 // voltages (at most most_further_windings): one primary for them all. No
@@ -84,6 +96,7 @@ turns_plan plan_turns(float primary_turns, float secondary_turns, float secondar
 // whole count would exceed the limit.
 turns_plan plan_turns_together(float primary_turns, float secondary_turns, float secondary_voltage,
                                const float* further_voltages, std::size_t further_count,
-                               float primary_voltage = static_cast<float>(primary_volts));
+                               float primary_voltage = static_cast<float>(primary_volts),
+                               turns_rounding rounding = turns_rounding::nearest);
 
 #endif

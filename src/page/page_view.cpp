@@ -904,16 +904,32 @@ void show_converter(const transformer_design& design, const design_input& input,
     r.bus_no_load = notation.tenths(rails.bus_no_load_v);
     r.bus_full_load = notation.tenths(rails.bus_full_load_v);
     r.bus_low_line = notation.tenths(rails.bus_low_line_v);
+    r.simulated = rails.simulated;
+    r.regulated = figures.regulated;
+    if (!figures.mains) {
+        r.battery_current = notation.significant(rails.battery_current_a);
+        r.fuse = notation.show(static_cast<float>(rails.fuse_a));
+    }
     r.count = rails.count;
     for (std::size_t k = 0; k < rails.count; ++k) {
         rail_view& out = r.outputs[k];
+        const rail_voltages& v = rails.outputs[k];
         out.number = k == 0 ? 1 : view.further[k - 1].number;
         out.arrangement = k == 0 ? input.arrangement : input.further[k - 1].arrangement;
-        out.no_load = notation.tenths(rails.outputs[k].no_load);
-        out.full_load = notation.tenths(rails.outputs[k].full_load);
-        out.low_line = notation.tenths(rails.outputs[k].low_line);
-        out.high_line = notation.tenths(rails.outputs[k].high_line);
-        out.held = rails.outputs[k].held;
+        for (std::size_t i = 0; i < input_levels; ++i) {
+            out.idle[i] = notation.tenths(v.idle[i]);
+            out.loaded[i] = notation.tenths(v.loaded[i]);
+            if (figures.regulated) {
+                out.open_idle[i] = notation.tenths(v.open_idle[i]);
+                out.open_loaded[i] = notation.tenths(v.open_loaded[i]);
+            }
+        }
+        if (figures.regulated) {
+            out.set = notation.tenths(v.set);
+        }
+        out.most = notation.tenths(v.most);
+        out.least = notation.tenths(v.least);
+        out.held = v.held;
     }
 }
 
@@ -1070,7 +1086,8 @@ page_view compute_view(const page_input& input) {
     design_in.core = known_core.known() ? known_core : typed_core(answers.core_area);
 
     // Show it.
-    const transformer_design design = design_transformer(design_in);
+    transformer_design design = design_transformer(design_in);
+    simulate_rails(design);
     show_design(design, design_in.further, frequency_khz, notation, view);
     show_rule(design, design_in, notation, view.plan);
     show_converter(design, design_in, notation, view);

@@ -452,21 +452,28 @@ struct converter_view {
 };
 
 // The rails (rails.h): each output's DC voltage with no load and at full
-// load over the input's range, in V with three significant digits... as
-// shown, four for the figures a builder rates parts by.
+// load at the lowest, nominal and highest input (by input_level), in V with
+// one decimal.
 struct rail_view {
     std::uint32_t number = 1;  // the page's winding number: 1, 2..5
     secondary_arrangement arrangement = secondary_arrangement::single;
-    shown_number no_load;
-    shown_number full_load;
-    shown_number low_line;
-    shown_number high_line;
-    bool held = true;  // rails.h
+    shown_number idle[input_levels];
+    shown_number loaded[input_levels];
+    // The PWM converter's: what its feedback holds, and open loop at the
+    // largest duty (empty for the bridges).
+    shown_number set;
+    shown_number open_idle[input_levels];
+    shown_number open_loaded[input_levels];
+    shown_number most;   // to rate its capacitors and what it feeds for
+    shown_number least;  // full load at the lowest input
+    bool held = true;    // rails.h
 };
 
 struct rails_view {
     bool known = false;
     bool copper_known = false;  // the full-load figures include the copper's drop
+    bool simulated = false;     // the full-load figures are the output stage's
+    bool regulated = false;
     output_filter filter = output_filter::capacitor;
     rectifier_diode diode = rectifier_diode::schottky;
     shown_number bus_capacitance;  // uF, as used
@@ -475,6 +482,8 @@ struct rails_view {
     shown_number bus_no_load;      // V
     shown_number bus_full_load;
     shown_number bus_low_line;
+    shown_number battery_current;  // A, a battery's at full load and its lowest
+    shown_number fuse;             // A
     std::size_t count = 0;
     rail_view outputs[1 + most_further_windings];
 };

@@ -1005,6 +1005,14 @@ void write_rails(json_writer& json, const page_view& view) {
     json.member("bus_no_load", r.bus_no_load);
     json.member("bus_full_load", r.bus_full_load);
     json.member("bus_low_line", r.bus_low_line);
+    json.key("simulated");
+    json.value(r.simulated);
+    json.key("regulated");
+    json.value(r.regulated);
+    if (!view.converter.mains) {
+        json.member("battery_current", r.battery_current);
+        json.member("fuse", r.fuse);
+    }
     json.key("outputs");
     json.begin_array();
     for (std::size_t k = 0; k < r.count; ++k) {
@@ -1013,10 +1021,23 @@ void write_rails(json_writer& json, const page_view& view) {
         json.key("number");
         json.value(out.number);
         json.member("arrangement", secondary_arrangement_name(out.arrangement));
-        json.member("no_load", out.no_load);
-        json.member("full_load", out.full_load);
-        json.member("low_line", out.low_line);
-        json.member("high_line", out.high_line);
+        const auto levels = [&json](const char* name, const shown_number* figures) {
+            json.key(name);
+            json.begin_array();
+            for (std::size_t i = 0; i < input_levels; ++i) {
+                json.member_value(figures[i]);
+            }
+            json.end_array();
+        };
+        levels("idle", out.idle);
+        levels("loaded", out.loaded);
+        if (r.regulated) {
+            json.member("set", out.set);
+            levels("open_idle", out.open_idle);
+            levels("open_loaded", out.open_loaded);
+        }
+        json.member("most", out.most);
+        json.member("least", out.least);
         json.key("held");
         json.value(out.held);
         json.end_object();
