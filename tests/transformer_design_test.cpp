@@ -70,26 +70,44 @@ TEST(TransformerDesign, FluxDensityOnTheCoreKnown) {
 // 1.1 x 160 / (4 x 50 kHz x N1 x 100 mm2) = 8.8 / N1 T: 45 turns 0.1956 T,
 // 43 0.2047 T, 30 0.2933 T, 29 0.3034 T. The turns come from U: 2 cm2
 // typed counts 26.5, the secondary leads with 1 turn, N1 = 160 / U.
+// Without a soft start the first pulse, 2 B_high + 0.1 T, must stay within
+// 0.38 T: 63 turns 0.13968 T (0.37937 T), 62 0.14194 T (0.38387 T).
 TEST(TransformerDesign, FluxVerdictLimits) {
     const struct {
         float volts;  // for N1 whole turns
         std::uint32_t primary_turns;
+        start_driver driver;
         flux_verdict verdict;
+        double start_flux;  // T; 0: not checked
     } cases[] = {
-        {160.0F / 45.0F, 45, flux_verdict::ok},
-        {160.0F / 43.0F, 43, flux_verdict::high},
-        {160.0F / 30.0F, 30, flux_verdict::high},
-        {160.0F / 29.0F, 29, flux_verdict::saturates},
+        {160.0F / 45.0F, 45, start_driver::soft_start, flux_verdict::ok, 0.0},
+        {160.0F / 43.0F, 43, start_driver::soft_start, flux_verdict::high, 0.0},
+        {160.0F / 30.0F, 30, start_driver::soft_start, flux_verdict::high, 0.0},
+        {160.0F / 29.0F, 29, start_driver::soft_start, flux_verdict::saturates, 0.0},
+        {160.0F / 63.0F, 63, start_driver::no_soft_start, flux_verdict::ok, 0.379365},
+        {160.0F / 62.0F, 62, start_driver::no_soft_start, flux_verdict::high, 0.383871},
+        {160.0F / 45.0F, 45, start_driver::no_soft_start, flux_verdict::high, 0.491111},
+        {160.0F / 29.0F, 29, start_driver::no_soft_start, flux_verdict::saturates, 0.706897},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.primary_turns);
+        SCOPED_TRACE(testing::Message()
+                     << c.primary_turns << " turns, driver " << static_cast<int>(c.driver));
         design_input input;
         input.answers = {100, 2.0F, c.volts};
         input.core = typed_core(1.0F);
+        input.driver = c.driver;
         const transformer_design design = design_transformer(input);
-        ASSERT_EQ(c.primary_turns, design.design_point.plan.windings[0].turns);
-        EXPECT_EQ(c.verdict, design.design_point.flux);
+        const operating_point& point = design.design_point;
+        ASSERT_EQ(c.primary_turns, point.plan.windings[0].turns);
+        EXPECT_EQ(c.verdict, point.flux);
+        EXPECT_EQ(c.start_flux != 0.0, point.start_checked);
+        EXPECT_NEAR(c.start_flux, point.start_flux_t, 1e-6);
+        EXPECT_EQ(c.start_flux > 0.38, point.start_saturates);
     }
+    EXPECT_DOUBLE_EQ(0.14,
+                     design_flux_limits(core_material::unknown, start_driver::no_soft_start).ok_t);
+    EXPECT_DOUBLE_EQ(0.20,
+                     design_flux_limits(core_material::unknown, start_driver::soft_start).ok_t);
 }
 
 // A ring is highest at its inner edge: 40 x 24 x 16 mm, le = 2 pi ln(40 /

@@ -116,6 +116,27 @@ TEST(WindingBuild, ThreeLayersBetweenMarginsAt100kHz) {
     EXPECT_NEAR(build.ac_factors[0], 6.00146443, 1e-8);
 }
 
+// McLyman's two windings (ch. 17): mu0 N^2 MLT (c + (a + b) / 3) /
+// breadth, a = 1.377 mm of primary, b = 0.918 mm of secondary, c = 0.18 mm
+// of tape between, 10.8 mm between the margins, 60 turns, an MLT of 52 mm:
+// 4 pi 1e-7 x 3600 x 0.052 x 0.945e-3 / 10.8e-3 = 20.583 uH. The sandwich
+// splits the primary into 30 + 30 turns (2 layers of 23 and 7, 0.918 mm
+// each) around it: a quarter of (2 c + (0.918 x 2 + 0.918) / 3), 0.3195 mm.
+TEST(WindingBuild, LeakageInductanceAsMcLymanWorksIt) {
+    build_input in = small_transformer();
+    const winding_build simple = build_windings(in);
+    ASSERT_TRUE(simple.known);
+    EXPECT_NEAR(0.945, simple.leakage_height_mm, 1e-12);
+    EXPECT_NEAR(20.583e-6, leakage_inductance_h(simple, 60.0, 52.0), 0.001e-6);
+    in.order = winding_order::sandwich;
+    const winding_build sandwich = build_windings(in);
+    ASSERT_TRUE(sandwich.known);
+    ASSERT_EQ(6U, sandwich.step_count);  // primary, tape, secondary, tape, primary, tape
+    EXPECT_NEAR(0.25 * (2.0 * 0.18 + (0.918 + 0.918 + 0.918) / 3.0), sandwich.leakage_height_mm,
+                1e-12);
+    EXPECT_EQ(0.0, leakage_inductance_h(winding_build{}, 60.0, 52.0));
+}
+
 TEST(WindingBuild, TripleInsulatedSecondaryNeedsNoMargins) {
     build_input in = small_transformer();
     in.insulation = insulation_kind::tiw;

@@ -122,7 +122,8 @@ double floor_rise_k(const design_input& input, const core_figures& core) {
                            ? core.area_mm2 / core.min_area_mm2
                            : 1.0;
     narrowest = std::fmax(narrowest, core.ring_edge_ratio);
-    const double top_flux_t = highest_ok_flux_t / (high_line_ratio(converter) * narrowest);
+    const double top_flux_t = design_flux_limits(core_material::unknown, input.driver).ok_t /
+                              (high_line_ratio(converter) * narrowest);
     const steinmetz_law law = power_ferrite_law();
     // P_core = a B^beta, P_cu = c / B^2.
     const double least_loss_factor = 0.99;  // c(T) at its least, near 94 C

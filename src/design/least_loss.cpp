@@ -96,7 +96,8 @@ least_loss_result search_least_loss(const transformer_design& reference, const d
     const double frequency_hz = planned.frequency_hz;
     // B at the highest input and the narrowest section over B at Ae.
     const double flux_ratio = planned.high_line_flux_t / planned.flux_t;
-    const double top_flux_t = material_flux_limits(reference.material).ok_t / flux_ratio;
+    const double top_flux_t =
+        design_flux_limits(reference.material, reference.driver).ok_t / flux_ratio;
     const int allowed_error =
         std::max(worst_error_tenths(planned.plan), least_loss_worst_error_tenths);
 

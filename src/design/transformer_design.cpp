@@ -144,10 +144,7 @@ void work_currents(const transformer_design& design, const design_input& input,
     const double primary_turns = point.windings[0].turns;
     // The leakage referred to the primary (winding_build.h); none without a
     // build.
-    if (point.build.known && usable(point.build.breadth_mm)) {
-        in.leakage_h = 4e-7 * pi * primary_turns * primary_turns * (core.mean_turn_mm / 1000.0) *
-                       point.build.leakage_height_mm / point.build.breadth_mm;
-    }
+    in.leakage_h = leakage_inductance_h(point.build, primary_turns, core.mean_turn_mm);
     const double passed = converter.regulated
                               ? converter.largest_duty
                               : 1.0 - 2.0 * input.rails.dead_time_s * point.frequency_hz;
@@ -222,6 +219,15 @@ void check_flux(const transformer_design& design, operating_point& point) {
     point.flux = !(point.high_line_flux_t <= limits.most_t) ? flux_verdict::saturates
                  : point.high_line_flux_t <= limits.ok_t    ? flux_verdict::ok
                                                             : flux_verdict::high;
+    if (design.driver == start_driver::no_soft_start) {
+        const double share = material_flux_share(design.material);
+        point.start_checked = true;
+        point.start_flux_t = 2.0 * point.high_line_flux_t + start_remanence_t * share;
+        point.start_saturates = !(point.start_flux_t <= start_saturation_t * share);
+        if (point.start_saturates && point.flux == flux_verdict::ok) {
+            point.flux = flux_verdict::high;
+        }
+    }
 }
 
 // One operating point: the whole turns from the counts, each winding's
@@ -385,6 +391,16 @@ flux_limits material_flux_limits(core_material material) {
     return {highest_ok_flux_t * share, highest_flux_t * share};
 }
 
+flux_limits design_flux_limits(core_material material, start_driver driver) {
+    flux_limits limits = material_flux_limits(material);
+    if (driver == start_driver::no_soft_start) {
+        const double share = material_flux_share(material);
+        limits.ok_t =
+            std::fmin(limits.ok_t, (start_saturation_t - start_remanence_t) / 2.0 * share);
+    }
+    return limits;
+}
+
 bool material_loss_known(core_material material) {
     return material != core_material::high_permeability_ferrite &&
            material != core_material::powder_iron;
@@ -414,6 +430,7 @@ transformer_design design_with_choice(const design_input& input, const turns_cho
     const winding_input& answers = input.answers;
     design.console = compute_windings(answers);
     design.converter = describe_converter(input.converter, input.push_pull);
+    design.driver = input.driver;
     design.core = input.core;
     design.material = input.material.material;
 

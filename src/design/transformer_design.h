@@ -45,7 +45,9 @@
 //                the push-pull's PWM keeps the volt-seconds: x 1)
 //   the verdict  from B_high: ok up to 0.20 T, high up to 0.30 T, saturates
 //                above (a 3C90-class ferrite at 100 C saturates near 0.38 T;
-//                0.30 T leaves room for the first cycles and the spread)
+//                0.30 T leaves room for the first cycles and the spread);
+//                without a soft start at least high where the first pulse,
+//                2 B_high + 0.1 T, passes 0.38 T (start_driver)
 //   the losses and the rise (heating.h) at B, the copper's with each
 //                winding's AC factor from the build (1 without one); when the
 //                core saturates, the rise's verdict is never cool: hot.
@@ -109,6 +111,23 @@ double further_output_w(const further_secondary& secondary);
 
 constexpr double further_current_density = 5.0;  // A/mm2
 
+// How the converter's controller starts (its driver): with a soft start
+// (SG3525, a TL494 with its dead-time pin), the pulses widen from nothing
+// and the flux starts centred; without one (IR2153), the first pulse is a
+// whole half period from the remanence, on one side of the loop: up to
+// twice the peak plus the remanence (Erickson & Maksimovic, Fundamentals of
+// Power Electronics, 2nd ed., sec. 13.1: a transformer's flux swings from
+// -B to +B only once it is centred).
+enum class start_driver { soft_start, no_soft_start };
+
+// The first pulse's flux density without a soft start is checked against
+// a power ferrite's saturation at 100 C (TDK N87 390 mT, Ferroxcube 3C90
+// 380 mT: 0.38 T) from its remanence, taken as 0.1 T for an ungapped
+// power ferrite (the order of the makers' hysteresis loops at 100 C; a gap
+// lowers it). Both times material_flux_share.
+constexpr double start_saturation_t = 0.38;
+constexpr double start_remanence_t = 0.10;
+
 // How the plan's turns and copper are chosen: by the calculator's rule (its
 // counts, each winding's copper by its current), or by the least total loss
 // on the core (least_loss.h).
@@ -145,6 +164,7 @@ struct design_input {
     // where asked and possible, its thickness the build's.
     conductor_kind conductors[most_windings] = {};
     turns_rule rule = turns_rule::calculator;
+    start_driver driver = start_driver::soft_start;
 };
 
 // The further secondaries' outputs together (at most most_further_windings
@@ -208,6 +228,11 @@ struct flux_limits {
 };
 flux_limits material_flux_limits(core_material material);
 
+// The limits for the design: the material's, and without a soft start an
+// ok_t that keeps the first pulse, 2 B + the remanence, below saturation:
+// (0.38 - 0.10) / 2 = 0.14 T for a power ferrite.
+flux_limits design_flux_limits(core_material material, start_driver driver);
+
 // Whether the page's loss law (heating.h, a power ferrite's) holds for the
 // material: not for a high-permeability ferrite (no power-loss data) nor
 // for powder iron (which loses far more at these frequencies). Where it does
@@ -231,6 +256,11 @@ struct operating_point {
     double min_area_flux_t = 0.0;
     double high_line_flux_t = 0.0;
     flux_verdict flux = flux_verdict::ok;
+    // Without a soft start: the first pulse's, 2 B_high + the remanence, and
+    // whether it passes saturation (the verdict then at least high).
+    bool start_checked = false;
+    double start_flux_t = 0.0;
+    bool start_saturates = false;
 
     winding_build build;  // on the core's room to wind, when known
     heat_estimate heat;   // its copper loss the build's; never cool when the core saturates
@@ -264,6 +294,7 @@ struct operating_point {
 struct transformer_design {
     winding_result console;  // the four results, as the console prints them
     converter_figures converter;
+    start_driver driver = start_driver::soft_start;
     core_figures core;
     // The primary, the secondary (or one half), then the further ones.
     winding_wire windings[most_windings];

@@ -210,6 +210,15 @@ void resist(build_step& step, const build_winding& winding, double breadth_mm, d
 
 }  // namespace
 
+double leakage_inductance_h(const winding_build& build, double primary_turns, double mean_turn_mm) {
+    if (!build.known || !usable(build.breadth_mm) || !usable(primary_turns)) {
+        return 0.0;
+    }
+    constexpr double mu0 = 4e-7 * pi;
+    return mu0 * primary_turns * primary_turns * (mean_turn_mm / 1000.0) * build.leakage_height_mm /
+           build.breadth_mm;
+}
+
 double enamelled_outer_mm(int copper_um, wire_grade grade) {
     const enamelled_wire* wire = enamelled(copper_um);
     if (wire == nullptr) {

@@ -201,6 +201,15 @@ constexpr int foil_thicknesses_um[] = {50, 80, 100, 150, 200, 250, 300, 400, 500
 
 winding_build build_windings(const build_input& input);
 
+// The leakage inductance of the build referred to `primary_turns` (one
+// half's), in H: mu0 N1^2 MLT x leakage_height_mm / breadth_mm, the MLT
+// in mm; 0 where the build is not known. For two windings of heights a and
+// b a gap c apart it is McLyman's mu0 N^2 MLT (c + (a + b) / 3) / breadth
+// (W. T. McLyman, Transformer and Inductor Design Handbook, 3rd ed., CRC
+// 2004, ch. 17); a primary split around the secondary a quarter of
+// (2 c + (a + b) / 3).
+double leakage_inductance_h(const winding_build& build, double primary_turns, double mean_turn_mm);
+
 // The largest outer diameter of an enamelled wire of that copper (a metric
 // size of standard_wire.h) in mm; 0 for a size not in the table.
 double enamelled_outer_mm(int copper_um, wire_grade grade);
