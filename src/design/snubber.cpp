@@ -1,0 +1,75 @@
+#include "snubber.h"
+
+#include <cmath>
+
+#include "design_constants.h"
+#include "winding_plan.h"
+
+namespace {
+
+bool usable(double value) { return value > 0.0 && std::isfinite(value); }
+
+}  // namespace
+
+double default_diode_capacitance_f(rectifier_diode diode) {
+    return diode == rectifier_diode::schottky ? 400e-12 : 50e-12;
+}
+
+snubber design_snubber(double inductance_h, double capacitance_f, double volts,
+                       double frequency_hz) {
+    snubber s;
+    if (!usable(inductance_h) || !usable(capacitance_f) || !usable(volts) ||
+        !usable(frequency_hz)) {
+        return s;
+    }
+    s.known = true;
+    s.ring_hz = 1.0 / (2.0 * pi * std::sqrt(inductance_h * capacitance_f));
+    s.resistance_ohm = std::sqrt(inductance_h / capacitance_f);
+    s.capacitance_f = snubber_capacitance_share * capacitance_f;
+    s.power_w = s.capacitance_f * volts * volts * frequency_hz;
+    s.volts = volts;
+    return s;
+}
+
+design_snubbers snubbers_for(const transformer_design& design, const design_input& input,
+                             double diode_capacitance_f) {
+    design_snubbers result;
+    const operating_point& point = planned_point(design);
+    const double leakage = point.stage_in.leakage_h;
+    const double primary_turns = point.windings[0].turns;
+    if (!usable(leakage) || !usable(primary_turns) || !point.plan.planned) {
+        return result;
+    }
+    const converter_figures& converter = design.converter;
+    result.known = true;
+    result.leakage_h = leakage;
+    result.diode_capacitance_f = usable(diode_capacitance_f)
+                                     ? diode_capacitance_f
+                                     : default_diode_capacitance_f(input.rails.diode);
+    // The primary's voltage at the highest input: the peak of the mains'
+    // bus (half of it for the half-bridge), or the battery less the drop.
+    const double highest = converter.highest_input_volts;
+    const double primary_v =
+        converter.mains
+            ? std::sqrt(2.0) * highest * (converter.kind == converter_kind::half_bridge ? 0.5 : 1.0)
+            : highest - converter.switch_drop_v;
+    result.count = design.winding_count - 1;
+    for (std::size_t i = 1; i < design.winding_count; ++i) {
+        const double ratio = point.windings[i].turns / primary_turns;
+        const double blocked =
+            primary_v * ratio *
+            (design.windings[i].arrangement == secondary_arrangement::single ? 1.0 : 2.0);
+        result.outputs[i - 1] = design_snubber(leakage * ratio * ratio, result.diode_capacitance_f,
+                                               blocked, point.frequency_hz);
+    }
+    if (converter.primary_halves == 2) {
+        const double blocked = 2.0 * primary_v;
+        result.switches =
+            design_snubber(leakage, default_switch_capacitance_f, blocked, point.frequency_hz);
+        result.switches_known = result.switches.known;
+        result.switch_current_a =
+            design.windings[0].current_a / std::sqrt(converter.largest_duty / 2.0);
+        result.switch_rating_v = blocked + result.switch_current_a * result.switches.resistance_ohm;
+    }
+    return result;
+}
