@@ -61,7 +61,8 @@ const char* const ring_example_json =
     R"("test_inductance":{"problem":"none","used":true},)"
     R"("core_width":{"problem":"none","used":false},)"
     R"("output_capacitance":{"problem":"none","used":true},)"
-    R"("ambient_temperature":{"problem":"none","used":true}},)"
+    R"("ambient_temperature":{"problem":"none","used":true},)"
+    R"("diode_capacitance":{"problem":"none","used":true}},)"
     R"("results":{)"
     R"("primary_wire_diameter":{"value":"0.378475","text":"0,378475","outside_range":false},)"
     R"("secondary_wire_diameter":{"value":"1.382","text":"1,382","outside_range":false},)"
@@ -79,9 +80,12 @@ const char* const ring_example_json =
     R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6","further":[]},)"
     R"("flux_density":{"value":"0.117925","text":"0,118",)"
     R"("min_area":{"value":"0.150597","text":"0,151"},)"
-    R"("high_line":{"value":"0.165657","text":"0,166"},"verdict":"ok",)"
+    // The half-bridge's IR2153 has no soft start: its first pulse 2 x
+    // 0.165657 + 0.1 = 0.431314 T, past the 0.38 T of saturation: high.
+    R"("high_line":{"value":"0.165657","text":"0,166"},"verdict":"high",)"
     R"("limits":"power_ferrite","ring":true,)"
-    R"("frequency":{"value":"50","text":"50"}},)"
+    R"("frequency":{"value":"50","text":"50"},"driver":"no_soft_start",)"
+    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true},)"
     R"("heating":{"primary_resistance":{"value":"0.638946","text":"0,639"},)"
     R"("secondary_resistance":{"value":"0.00351475","text":"0,00351"},)"
     R"("mean_turn_length":{"value":"66.8496","text":"66,8"},)"
@@ -177,13 +181,24 @@ const char* const ring_example_json =
     R"({"value":"10.9811","text":"11,0"}],)"
     R"("most":{"value":"12.3017","text":"12,3"},"least":{"value":"8.22373","text":"8,2"},)"
     R"("held":true}]},)"
+    // The build's leakage, 0.698762 uH at the primary, is 3.98 nH at the 4
+    // turns: with 400 pF R = sqrt(3.98 nH / 400 pF) = 3.154 ohm, C 1.6 nF;
+    // the bridge blocks 357.796 / 2 x 4 / 53 = 13.5017 V at 253 V, 1.6 nF x
+    // 13.5017^2 x 50 kHz = 0.0145838 W; it rings at 126 MHz.
+    R"("snubbers":{"leakage_inductance":{"value":"0.698762","text":"0,699"},)"
+    R"("diode_capacitance":{"value":"400","text":"400"},)"
+    R"("outputs":[{"number":1,"resistance":{"value":"3.15442","text":"3,15"},)"
+    R"("capacitance":{"value":"1.6","text":"1,6"},)"
+    R"("power":{"value":"0.0145838","text":"0,0146"},)"
+    R"("volts":{"value":"13.5017","text":"13,5"},"ring":{"value":"126.137","text":"126"}}],)"
+    R"("switches":null,"switch_rating":null},)"
     // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
     // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
     R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"
     R"("primary_foil":false,"needs_core":false,"core_loss_understated":false,)"
     R"("rule":"calculator","least_loss_missed":false,"least_loss":{"turns":80,"halves":1,)"
     R"("flux_density":{"value":"0.078125","text":"0,0781"},)"
-    R"("rise":{"value":"8.90759","text":"9"},"heat":"cool"},"windings":[)"
+    R"("rise":{"value":"9.30577","text":"9"},"heat":"cool"},"windings":[)"
     R"({"winding":"primary","number":0,"turns":53,"halves":1,"split":[27,26],"conductors":1,)"
     R"("conductor":{"value":"0.400","text":"0,400"},"source":"build","foil":null,"foil_refused":false,"foil_offered":false,"layers":[1,1],)"
     R"("current":{"value":"0.694444","text":"0,694"},"voltage":null,"difference":""},)"
@@ -191,9 +206,10 @@ const char* const ring_example_json =
     R"("conductor":{"value":"0.560","text":"0,560"},"source":"build","foil":null,"foil_refused":false,"foil_offered":false,"layers":[1],)"
     R"("current":{"value":"8.33333","text":"8,33"},"voltage":{"value":"12.0755","text":"12,0755"},)"
     R"("difference":"+0,6"}],"checks":[)"
-    R"({"check":"flux","verdict":"ok","value":{"value":"0.165657","text":"0,166"},)"
+    R"({"check":"flux","verdict":"high","value":{"value":"0.165657","text":"0,166"},)"
     R"("flux":{"value":"0.117925","text":"0,118"},"highest_input":{"value":"253","text":"253"},)"
-    R"("min_area":{"value":"0.150597","text":"0,151"},"ring":true},)"
+    R"("min_area":{"value":"0.150597","text":"0,151"},"ring":true,)"
+    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true},)"
     R"({"check":"build","verdict":"fits","value":{"value":"2.088","text":"2,09"},)"
     R"("room":{"value":"6","text":"6"},"reason":""},)"
     R"({"check":"rise","verdict":"cool","value":{"value":"20.3039","text":"20"}}]}})";
@@ -219,7 +235,7 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("core_material":null,"window_fill":null,)"
             R"("frequency":null,"voltage_aid":null,)"
             R"("core_area_warning":null,"secondary_voltage_warning":null,"dimensions_warning":null,)"
-            R"("core_advice":null,"converter":null,"rails":null,"winding_plan":null})"));
+            R"("core_advice":null,"converter":null,"rails":null,"snubbers":null,"winding_plan":null})"));
 }
 
 // The ring example's secondary as halves for +12 V and -12 V: d2 the float
@@ -268,10 +284,12 @@ TEST(ViewJson, StandardCore) {
 }
 
 // "Which core?" for 200 W +-35 V among the ETD cores: ETD 44/22/15 first
-// (its least-loss design, the adviser's own test: 37 turns of 3 x 0.560 mm,
-// 2 x 8 of 6 x 0.560 mm), its cross-section to type, and below the list the
-// ETD 39 just too warm; for 100 kW none, the largest ETD with its verdicts
-// (its least-loss design, of copper foil, fits, and runs hot).
+// (its least-loss design: with a soft start the adviser's own test, 37
+// turns; for the page's half-bridge without one, as the IR2153, B at the
+// highest input within 0.14 T: 41 turns of 3 x 0.560 mm, 2 x 9 of 6 x
+// 0.560 mm), its cross-section to type, and below the list the ETD 39 just
+// too warm; for 100 kW none, the largest ETD with its verdicts (its
+// least-loss design, of copper foil, fits, and runs hot).
 TEST(ViewJson, CoreAdvice) {
     page_input input;
     input[page_field::power] = "200";
@@ -288,12 +306,12 @@ TEST(ViewJson, CoreAdvice) {
                         R"("cores":[{"core":"ETD 44/22/15","family":"ETD","by_hand":false,)"
                         R"("volume":{"value":"18196.4","text":"18)"
                         "\u00a0"
-                        R"(196"},"turns":37,"rule":"least_loss",)"
-                        R"("primary":{"turns":37,"halves":1,"conductors":3,)"
+                        R"(196"},"turns":41,"rule":"least_loss",)"
+                        R"("primary":{"turns":41,"halves":1,"conductors":3,)"
                         R"("conductor":{"value":"0.560","text":"0,560"},"foil":false},)"
-                        R"("secondary":{"turns":8,"halves":2,"conductors":6,)"
+                        R"("secondary":{"turns":9,"halves":2,"conductors":6,)"
                         R"("conductor":{"value":"0.560","text":"0,560"},"foil":false},)"
-                        R"("flux_density":{"value":"0.124974","text":"0,125"},"fits":"fits",)"
+                        R"("flux_density":{"value":"0.112781","text":"0,113"},"fits":"fits",)"
                         R"("build":{"value":)"));
     EXPECT_NE(std::string::npos,
               json.find(R"("area":{"value":"1.7301","text":"1,7301"},"answer":"1,7301"},)"));
@@ -306,7 +324,7 @@ TEST(ViewJson, CoreAdvice) {
     json = text;
     EXPECT_NE(std::string::npos,
               json.find(R"("tried":9,"cores":[],"largest":{"core":"ETD 59/31/22",)"));
-    EXPECT_NE(std::string::npos, json.find(R"("turns":14,"rule":"least_loss",)"));
+    EXPECT_NE(std::string::npos, json.find(R"("turns":18,"rule":"least_loss",)"));
     EXPECT_NE(std::string::npos,
               json.find(R"("conductor":{"value":"0.150","text":"0,150"},"foil":true})"));
     EXPECT_NE(std::string::npos, json.find(R"("heat":"hot","rise":{"value":)"));

@@ -76,6 +76,7 @@ struct rail_settings {
     output_filter filter = output_filter::capacitor;
     double dead_time_s = 1e-6;
     rectifier_diode diode = rectifier_diode::schottky;
+    double diode_capacitance_pf = 0.0;  // a diode's; 0: its kind's (snubber.h)
 };
 
 constexpr double mains_frequency_hz = 50.0;

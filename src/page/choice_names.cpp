@@ -43,6 +43,9 @@ static_assert(std::size(converter_names) ==
 constexpr const char* filter_names[] = {"capacitor", "choke"};
 static_assert(std::size(filter_names) == static_cast<std::size_t>(output_filter::choke) + 1,
               "a name for every filter");
+constexpr const char* driver_names[] = {"soft_start", "no_soft_start"};
+static_assert(std::size(driver_names) == static_cast<std::size_t>(start_driver::no_soft_start) + 1,
+              "a name for every driver");
 constexpr const char* step_names[] = {"primary", "primary_half", "secondary", "secondary_halves",
                                       "primary_halves"};
 static_assert(std::size(step_names) == static_cast<std::size_t>(step_winding::primary_halves) + 1,
@@ -119,6 +122,14 @@ bool find_output_filter(std::string_view name, output_filter& filter) {
 
 const char* output_filter_name(output_filter filter) {
     return filter_names[static_cast<int>(filter)];
+}
+
+bool find_start_driver(std::string_view name, start_driver& driver) {
+    return find_named(name, driver_names, driver);
+}
+
+const char* start_driver_name(start_driver driver) {
+    return driver_names[static_cast<int>(driver)];
 }
 
 bool find_core_family(std::string_view name, core_family& family) {

@@ -39,6 +39,9 @@ bool find_converter_kind(std::string_view name, converter_kind& kind);
 const char* converter_kind_name(converter_kind kind);
 bool find_output_filter(std::string_view name, output_filter& filter);
 const char* output_filter_name(output_filter filter);
+// "soft_start", "no_soft_start".
+bool find_start_driver(std::string_view name, start_driver& driver);
+const char* start_driver_name(start_driver driver);
 
 // A standard core's family by its name (core_family_name: "ETD", "T", ...).
 bool find_core_family(std::string_view name, core_family& family);

@@ -84,6 +84,11 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_converter_kind(value, input.converter);
     } else if (name == "output_filter") {
         find_output_filter(value, input.filter);
+    } else if (name == "driver") {
+        start_driver driver{};
+        if (find_start_driver(value, driver)) {
+            input.driver = driver;
+        }
     } else if (name == "core_advice") {
         input.advice_open = value == "open";
     } else if (name == "core_advice_family") {

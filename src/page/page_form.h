@@ -8,7 +8,8 @@
 // Names are the page's (page_field_name, "core_shape", "standard_core",
 // "secondary_arrangement" and "secondary_arrangement_2" to "_5",
 // "rectifier", "wire_grade", "insulation",
-// "winding_order", "turns_rule", "converter", "output_filter", "core_advice": "open",
+// "winding_order", "turns_rule", "converter", "output_filter", "driver",
+// "core_advice": "open",
 // "core_advice_family": a
 // family's name or "all", "lang": "pl" or "en"); unknown names
 // and unknown values of a choice are ignored, and for a repeated name the

@@ -9,6 +9,7 @@
 #include "answer_check.h"
 #include "least_loss.h"
 #include "named_values.h"
+#include "snubber.h"
 #include "switching_frequency.h"
 #include "transformer_design.h"
 
@@ -47,6 +48,7 @@ constexpr const char* field_names[] = {
     "core_width",
     "output_capacitance",
     "ambient_temperature",
+    "diode_capacitance",
 };
 static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
@@ -246,6 +248,11 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         view.flux_min_area = notation.significant(point.min_area_flux_t);
         view.flux_high_line = notation.significant(point.high_line_flux_t);
         view.flux = point.flux;
+        view.start_checked = point.start_checked;
+        if (point.start_checked) {
+            view.start_flux = notation.significant(point.start_flux_t);
+            view.start_saturates = point.start_saturates;
+        }
     }
     if (view.flux_known && heat_shown(point)) {
         const heat_estimate& heat = point.heat;
@@ -697,6 +704,9 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
         view.flux_min_area = point.flux_min_area;
         view.flux_high_line = point.flux_high_line;
         view.flux = point.flux;
+        view.start_checked = point.start_checked;
+        view.start_flux = point.start_flux;
+        view.start_saturates = point.start_saturates;
     }
     view.build_known = point.build_known;
     if (view.build_known) {
@@ -856,6 +866,45 @@ void check_converter(const page_input& input, page_view& view, design_input& des
              design.rails.output_capacitance_uf, 1.0);
     optional(page_field::ambient_temperature, true, 0.0, hottest_ambient_celsius,
              design.ambient_celsius, 1.0);
+    optional(page_field::diode_capacitance, true, 0.0, std::numeric_limits<float>::max(),
+             design.rails.diode_capacitance_pf, 1.0);
+    design.driver = input.driver.value_or(figures.mains ? start_driver::no_soft_start
+                                                        : start_driver::soft_start);
+    view.driver = design.driver;
+}
+
+// The snubbers the build's leakage calls for.
+void show_snubbers(const design_snubbers& snubbers, const page_view& view,
+                   const page_notation& notation, snubbers_view& shown) {
+    if (!snubbers.known) {
+        return;
+    }
+    const auto show = [&notation](const snubber& s, std::uint32_t number) {
+        snubber_view v;
+        v.known = s.known;
+        v.number = number;
+        if (s.known) {
+            v.resistance = notation.significant(s.resistance_ohm);
+            v.capacitance = notation.significant(s.capacitance_f * 1e9);
+            v.power = notation.significant(s.power_w);
+            v.volts = notation.significant(s.volts);
+            v.ring = notation.significant(s.ring_hz / 1e6);
+        }
+        return v;
+    };
+    shown.known = true;
+    shown.leakage = notation.significant(snubbers.leakage_h * 1e6);
+    shown.diode_capacitance = notation.significant(snubbers.diode_capacitance_f * 1e12);
+    shown.count = snubbers.count;
+    for (std::size_t k = 0; k < snubbers.count; ++k) {
+        shown.outputs[k] = show(snubbers.outputs[k], k == 0 ? 1 : view.further[k - 1].number);
+    }
+    shown.switches_known = snubbers.switches_known;
+    if (snubbers.switches_known) {
+        shown.switches = show(snubbers.switches, 0);
+        shown.switch_current = notation.significant(snubbers.switch_current_a);
+        shown.switch_rating = notation.significant(snubbers.switch_rating_v);
+    }
 }
 
 // The converter the design is for, its primary's own wire, and the rails;
@@ -1088,6 +1137,8 @@ page_view compute_view(const page_input& input) {
     // Show it.
     transformer_design design = design_transformer(design_in);
     simulate_rails(design);
+    show_snubbers(snubbers_for(design, design_in, design_in.rails.diode_capacitance_pf * 1e-12),
+                  view, notation, view.snubbers);
     show_design(design, design_in.further, frequency_khz, notation, view);
     show_rule(design, design_in, notation, view.plan);
     show_converter(design, design_in, notation, view);

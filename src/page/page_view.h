@@ -50,6 +50,7 @@
 #include "rectifier.h"
 #include "secondary_arrangement.h"
 #include "shown_numbers.h"
+#include "snubber.h"
 #include "standard_cores.h"
 #include "standard_wire.h"
 #include "transformer_design.h"
@@ -103,8 +104,11 @@ enum class page_field {
     output_capacitance,
     // The air around the transformer (C; empty: 40, inside a case).
     ambient_temperature,
+    // The rectifier's diodes' junction capacitance (pF; empty: the
+    // diodes' default, snubber.h).
+    diode_capacitance,
 };
-constexpr std::size_t page_field_count = 31;
+constexpr std::size_t page_field_count = 32;
 
 // The warmest air around the transformer the page takes (C): above it
 // the ferrite's curves end before the rise is counted.
@@ -167,6 +171,10 @@ struct page_input {
     // How the plan's turns and copper are chosen ("turns_rule": "calculator"
     // | "least_loss", least_loss.h).
     turns_rule rule = turns_rule::calculator;
+    // How the controller starts ("driver": "no_soft_start" | "soft_start");
+    // none given: without a soft start for the bridges (IR2153), with one
+    // for the push-pull (TL494, SG3525).
+    std::optional<start_driver> driver;
 
     std::string_view& operator[](page_field field) {
         return fields[static_cast<std::size_t>(field)];
@@ -295,6 +303,11 @@ struct point_view {
     shown_number flux_min_area;
     shown_number flux_high_line;
     flux_verdict flux = flux_verdict::ok;
+    // Without a soft start: the first pulse's flux density (T) and whether
+    // it passes saturation.
+    bool start_checked = false;
+    shown_number start_flux;
+    bool start_saturates = false;
 
     // With the core known: each winding's resistance and losses (by the
     // design's list: 0 the primary, 1 the answers' secondary, then the
@@ -371,6 +384,9 @@ struct plan_view {
     shown_number flux_min_area;
     shown_number flux_high_line;
     flux_verdict flux = flux_verdict::ok;
+    bool start_checked = false;  // without a soft start: the first pulse's
+    shown_number start_flux;
+    bool start_saturates = false;
 
     bool build_known = false;
     shown_number build_height;
@@ -486,6 +502,36 @@ struct rails_view {
     shown_number fuse;             // A
     std::size_t count = 0;
     rail_view outputs[1 + most_further_windings];
+};
+
+// An RC snubber (snubber.h): R (ohm), C (nF), R's power (W), the voltage
+// to rate them for (V) and the ringing it damps (MHz), three significant
+// digits each.
+struct snubber_view {
+    bool known = false;
+    std::uint32_t number = 1;  // an output's page number
+    shown_number resistance;
+    shown_number capacitance;
+    shown_number power;
+    shown_number volts;
+    shown_number ring;
+};
+
+// The leakage inductance of the build referred to the primary (uH) and the
+// snubbers it calls for: one a rectifier diode of each output, and the
+// push-pull's switches with their voltage rating (V) and the current they
+// break (A).
+struct snubbers_view {
+    bool known = false;
+    shown_number leakage;            // uH
+    shown_number diode_capacitance;  // pF, as used
+    bool diode_capacitance_typed = false;
+    std::size_t count = 0;
+    snubber_view outputs[1 + most_further_windings];
+    bool switches_known = false;
+    snubber_view switches;
+    shown_number switch_current;
+    shown_number switch_rating;
 };
 
 // A winding of an advised core: its whole turns (of one half where it has
@@ -691,7 +737,9 @@ struct page_view {
 
     // With the answers: the converter they are for, and the rails.
     converter_view converter;
+    start_driver driver = start_driver::no_soft_start;  // as used
     rails_view rails;
+    snubbers_view snubbers;
 
     field_problem problem(page_field field) const {
         return problems[static_cast<std::size_t>(field)];

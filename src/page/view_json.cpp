@@ -615,6 +615,14 @@ void write_plan(json_writer& json, const page_view& view) {
         json.member("min_area", plan.flux_min_area);
         json.key("ring");
         json.value(plan.ring);
+        json.key("start");
+        if (plan.start_checked) {
+            json.member_value(plan.start_flux);
+        } else {
+            json.null();
+        }
+        json.key("start_saturates");
+        json.value(plan.start_saturates);
         json.end_object();
     }
     if (plan.build_known) {
@@ -686,6 +694,15 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         json.key("ring");
         json.value(view.ring);
         json.member("frequency", point.frequency);
+        json.member("driver", start_driver_name(view.driver));
+        json.key("start");
+        if (point.start_checked) {
+            json.member_value(point.start_flux);
+        } else {
+            json.null();
+        }
+        json.key("start_saturates");
+        json.value(point.start_saturates);
         json.end_object();
     }
     json.key("heating");
@@ -1046,6 +1063,56 @@ void write_rails(json_writer& json, const page_view& view) {
     json.end_object();
 }
 
+// The leakage and the snubbers it calls for; null without a build.
+void write_snubbers(json_writer& json, const page_view& view) {
+    json.key("snubbers");
+    const snubbers_view& s = view.snubbers;
+    if (!view.answered || !s.known) {
+        json.null();
+        return;
+    }
+    const auto snubber_object = [&json](const snubber_view& v) {
+        if (!v.known) {
+            json.null();
+            return;
+        }
+        json.begin_object();
+        json.key("number");
+        json.value(v.number);
+        json.member("resistance", v.resistance);
+        json.member("capacitance", v.capacitance);
+        json.member("power", v.power);
+        json.member("volts", v.volts);
+        json.member("ring", v.ring);
+        json.end_object();
+    };
+    json.begin_object();
+    json.member("leakage_inductance", s.leakage);
+    json.member("diode_capacitance", s.diode_capacitance);
+    json.key("outputs");
+    json.begin_array();
+    for (std::size_t k = 0; k < s.count; ++k) {
+        snubber_object(s.outputs[k]);
+    }
+    json.end_array();
+    json.key("switches");
+    if (s.switches_known) {
+        snubber_object(s.switches);
+    } else {
+        json.null();
+    }
+    json.key("switch_rating");
+    if (s.switches_known) {
+        json.begin_object();
+        json.member("volts", s.switch_rating);
+        json.member("current", s.switch_current);
+        json.end_object();
+    } else {
+        json.null();
+    }
+    json.end_object();
+}
+
 }  // namespace
 
 std::size_t write_view_json(const page_view& view, char* out, std::size_t capacity) {
@@ -1068,6 +1135,7 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
     write_advice(json, view.advice);
     write_converter(json, view);
     write_rails(json, view);
+    write_snubbers(json, view);
     write_plan(json, view);
     json.end_object();
     return json.finish();
