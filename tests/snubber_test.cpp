@@ -20,8 +20,6 @@ TEST(Snubber, TheRulesWorkedByHand) {
         // 200 W +-35 V, 55 and 12 turns, 10 uH at the primary: 0.476 uH.
         {"a +-35 V half-bridge's Schottky diode", 10e-6 * (12.0 / 55.0) * (12.0 / 55.0), 400e-12,
          78.0646, 50e3, 11.5338e6, 34.4976, 1.6, 0.487526},
-        // 0.05 uH of a half, 1 nF, twice 14.2 V.
-        {"a 12 V push-pull's switch", 0.05e-6, 1e-9, 28.4, 40e3, 22.5079e6, 7.07107, 4.0, 0.12905},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -35,6 +33,25 @@ TEST(Snubber, TheRulesWorkedByHand) {
     }
     EXPECT_FALSE(design_snubber(0.0, 400e-12, 78.0, 50e3).known);
     EXPECT_FALSE(design_snubber(1e-6, 400e-12, NAN, 50e3).known);
+}
+
+// The push-pull's clamp, worked by hand: 0.05 uH breaking 47.9 A at 40
+// kHz from 14.2 V: the drain to 3 x 14.2 = 42.6 V, 28.4 V held; P = 1/2 x
+// 0.05 uH x 47.9^2 x 40 kHz x 28.4 / (28.4 - 14.2) = 4.58882 W; R =
+// 28.4^2 / P = 175.766 ohm; C = 1 / (0.1 R f) = 1.42234 uF; rated 55 V
+// (>= 1.25 x 42.6 = 53.25 V). From 28.8 V less 0.2: 85.8 V, x 1.25 =
+// 107.25 V: 150 V.
+TEST(Snubber, ThePushPullsDrainClamp) {
+    const drain_clamp clamp = design_drain_clamp(0.05e-6, 47.9, 14.2, 40e3);
+    ASSERT_TRUE(clamp.known);
+    EXPECT_NEAR(42.6, clamp.clamp_v, 1e-12);
+    EXPECT_NEAR(28.4, clamp.held_v, 1e-12);
+    EXPECT_NEAR(4.58882, clamp.power_w, 1e-5);
+    EXPECT_NEAR(175.766, clamp.resistance_ohm, 1e-3);
+    EXPECT_NEAR(1.42234e-6, clamp.capacitance_f, 1e-11);
+    EXPECT_EQ(55.0, clamp.switch_rating_v);
+    EXPECT_EQ(150.0, design_drain_clamp(0.05e-6, 20.0, 28.6, 40e3).switch_rating_v);
+    EXPECT_FALSE(design_drain_clamp(0.0, 47.9, 14.2, 40e3).known);
 }
 
 design_input on_core(float power, float volts, converter_kind converter, const char* core) {
@@ -64,7 +81,6 @@ TEST(Snubber, TheDesignsRectifiersAndSwitches) {
                 bridge_snubbers.outputs[0].resistance_ohm *
                     bridge_snubbers.outputs[0].resistance_ohm * 400e-12,
                 1e-15);
-    EXPECT_FALSE(bridge_snubbers.switches_known);
 
     design_input silicon = on_core(200, 35, converter_kind::half_bridge, "ETD34");
     silicon.rails.diode = rectifier_diode::silicon;
@@ -72,14 +88,15 @@ TEST(Snubber, TheDesignsRectifiersAndSwitches) {
     EXPECT_EQ(100e-12,
               snubbers_for(design_transformer(silicon), silicon, 100e-12).diode_capacitance_f);
 
+    EXPECT_FALSE(bridge_snubbers.clamp.known);
+
     const design_input battery = on_core(400, 35, converter_kind::push_pull_12, "ETD54");
     const design_snubbers push_pull = snubbers_for(design_transformer(battery), battery, 0.0);
-    ASSERT_TRUE(push_pull.switches_known);
-    EXPECT_NEAR(28.4, push_pull.switches.volts, 1e-12);
-    EXPECT_NEAR(28.4 + push_pull.switch_current_a * push_pull.switches.resistance_ohm,
-                push_pull.switch_rating_v, 1e-9);
+    ASSERT_TRUE(push_pull.clamp.known);
+    EXPECT_NEAR(3.0 * 14.2, push_pull.clamp.clamp_v, 1e-12);
     // 400 W from 10.3 V x 0.9 at 90 %: 47.9 A while on.
-    EXPECT_NEAR(400.0 / (0.9 * 10.3 * 0.9), push_pull.switch_current_a, 1e-3);
+    EXPECT_NEAR(400.0 / (0.9 * 10.3 * 0.9), push_pull.clamp.current_a, 1e-3);
+    EXPECT_EQ(55.0, push_pull.clamp.switch_rating_v);
 
     // No core known: no build, no leakage.
     design_input typed = on_core(200, 35, converter_kind::half_bridge, "ETD34");

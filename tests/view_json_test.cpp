@@ -191,7 +191,7 @@ const char* const ring_example_json =
     R"("capacitance":{"value":"1.6","text":"1,6"},)"
     R"("power":{"value":"0.0145838","text":"0,0146"},)"
     R"("volts":{"value":"13.5017","text":"13,5"},"ring":{"value":"126.137","text":"126"}}],)"
-    R"("switches":null,"switch_rating":null},)"
+    R"("clamp":null},)"
     // The plan: the steps' 27 + 26 turns of 0.400 mm in a layer each, 4 of
     // 7 x 0.560 mm; the flux check at 253 V, the build's 2.088 mm of 6 mm.
     R"("winding_plan":{"planned":true,"at_frequency":false,"point_khz":{"value":"50","text":"50"},)"

@@ -31,6 +31,31 @@ snubber design_snubber(double inductance_h, double capacitance_f, double volts,
     return s;
 }
 
+drain_clamp design_drain_clamp(double inductance_h, double current_a, double battery_v,
+                               double frequency_hz) {
+    drain_clamp clamp;
+    if (!usable(inductance_h) || !usable(current_a) || !usable(battery_v) ||
+        !usable(frequency_hz)) {
+        return clamp;
+    }
+    clamp.known = true;
+    clamp.current_a = current_a;
+    clamp.clamp_v = 3.0 * battery_v;
+    clamp.held_v = clamp.clamp_v - battery_v;
+    clamp.power_w = 0.5 * inductance_h * current_a * current_a * frequency_hz * clamp.held_v /
+                    (clamp.held_v - battery_v);
+    clamp.resistance_ohm = clamp.held_v * clamp.held_v / clamp.power_w;
+    clamp.capacitance_f = 1.0 / (clamp_ripple_share * clamp.resistance_ohm * frequency_hz);
+    constexpr double ratings[] = {30, 40, 55, 60, 75, 80, 100, 150, 200, 250, 300, 400, 500};
+    for (const double rating : ratings) {
+        if (rating >= switch_rating_headroom * clamp.clamp_v) {
+            clamp.switch_rating_v = rating;
+            break;
+        }
+    }
+    return clamp;
+}
+
 design_snubbers snubbers_for(const transformer_design& design, const design_input& input,
                              double diode_capacitance_f) {
     design_snubbers result;
@@ -63,13 +88,9 @@ design_snubbers snubbers_for(const transformer_design& design, const design_inpu
                                                blocked, point.frequency_hz);
     }
     if (converter.primary_halves == 2) {
-        const double blocked = 2.0 * primary_v;
-        result.switches =
-            design_snubber(leakage, default_switch_capacitance_f, blocked, point.frequency_hz);
-        result.switches_known = result.switches.known;
-        result.switch_current_a =
+        const double current =
             design.windings[0].current_a / std::sqrt(converter.largest_duty / 2.0);
-        result.switch_rating_v = blocked + result.switch_current_a * result.switches.resistance_ohm;
+        result.clamp = design_drain_clamp(leakage, current, primary_v, point.frequency_hz);
     }
     return result;
 }

@@ -1,6 +1,7 @@
-// RC snubbers for the rectifiers and the push-pull's switches: a resistor
-// and a capacitor across the part that damp the ringing of the leakage
-// inductance with the part's own capacitance when it turns off (P. C.
+// RC snubbers for the rectifiers, and a clamp for the push-pull's switches.
+// A snubber is a resistor and a capacitor across the part that damp the
+// ringing of the leakage inductance with the part's own capacitance when
+// it turns off (P. C.
 // Todd, "Snubber Circuits: Theory, Design and Application", Unitrode Power
 // Supply Design Seminar SEM-900, 1993, sec. 2):
 //   f_ring = 1 / (2 pi sqrt(L C_p))   the ringing without the snubber
@@ -20,11 +21,19 @@
 // C_J at 4 V is the figure to type). It blocks the winding's peak with a
 // single winding's bridge, twice it with a centre tap or a +-U bridge.
 //
-// The push-pull's switch rings with one primary half's leakage and its
-// output capacitance, taken as 1 nF (a TO-220 MOSFET's C_oss at 25 V); it
-// blocks twice the battery's voltage. The current it breaks, I1 / sqrt(D /
-// 2) from a half's RMS, jumps into R: a spike of I R over the 2 V_high, so
-// the switch is rated for at least 2 V_high + I R.
+// The push-pull's switches are clamped instead: each drain through a fast
+// diode into a capacitor C_c from the battery's plus, with R_c across it.
+// Breaking the current I (I1 / sqrt(D / 2) from a half's RMS) the leakage
+// L drives the drain up to the clamp, V_clamp = 3 V (V the battery's
+// highest less the switch's drop): twice V as the other half reflects it,
+// and V more for the leakage's energy. The clamp's capacitor holds V_c =
+// V_clamp - V = 2 V, and takes, each turn-off (Fairchild AN-4147, the
+// flyback's RCD snubber, eq. 9, with the reflected voltage V):
+//   P = 1/2 L I^2 f V_c / (V_c - V) = L I^2 f
+// which R_c = V_c^2 / P burns; C_c = 1 / (0.1 R_c f) keeps its ripple
+// within a tenth of V_c. The switches are rated for the clamp with a
+// quarter to spare: the smallest of the usual MOSFET ratings at or above
+// 1.25 V_clamp (55 V for a 12 V battery, 150 V for 24 V).
 //
 //   200 W +-35 V on an ETD 34, 55 and 12 turns, 10 uH referred to the
 //   primary: 0.476 uH at each half, with 400 pF 11.5 MHz, R 34.5 ohm, C 1.6
@@ -48,7 +57,6 @@ struct snubber {
 };
 
 constexpr double snubber_capacitance_share = 4.0;  // C over the part's
-constexpr double default_switch_capacitance_f = 1e-9;
 
 // A diode's junction capacitance when none is typed, in F.
 double default_diode_capacitance_f(rectifier_diode diode);
@@ -58,19 +66,36 @@ double default_diode_capacitance_f(rectifier_diode diode);
 snubber design_snubber(double inductance_h, double capacitance_f, double volts,
                        double frequency_hz);
 
+// The push-pull's drain clamp (one a switch).
+struct drain_clamp {
+    bool known = false;
+    double current_a = 0.0;  // broken at turn-off
+    double clamp_v = 0.0;    // the drain's highest, from the ground
+    double held_v = 0.0;     // V_c, across the clamp's capacitor
+    double resistance_ohm = 0.0;
+    double capacitance_f = 0.0;
+    double power_w = 0.0;
+    double switch_rating_v = 0.0;  // the usual rating to choose
+};
+
+constexpr double clamp_ripple_share = 0.1;
+constexpr double switch_rating_headroom = 1.25;
+
+// The clamp for `inductance_h` breaking `current_a` at `frequency_hz`
+// from a battery of at most `battery_v` (less the switch's drop).
+drain_clamp design_drain_clamp(double inductance_h, double current_a, double battery_v,
+                               double frequency_hz);
+
 // The design's snubbers, at its plan's point with the build's leakage: one
 // for each output's diodes (each diode its own), by the design's list less
-// the primary (output k is winding k + 1); the push-pull's switches.
+// the primary (output k is winding k + 1); the push-pull's drain clamp.
 struct design_snubbers {
     bool known = false;      // a build, and so a leakage
     double leakage_h = 0.0;  // referred to the primary (one half)
     double diode_capacitance_f = 0.0;
     std::size_t count = 0;
     snubber outputs[most_windings - 1];
-    bool switches_known = false;  // the push-pull's
-    snubber switches;
-    double switch_current_a = 0.0;  // broken at turn-off
-    double switch_rating_v = 0.0;   // at least: 2 V_high + the spike
+    drain_clamp clamp;  // the push-pull's
 };
 
 // `diode_capacitance_f` 0: the default for the rectifier's diodes.

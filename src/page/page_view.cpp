@@ -899,11 +899,16 @@ void show_snubbers(const design_snubbers& snubbers, const page_view& view,
     for (std::size_t k = 0; k < snubbers.count; ++k) {
         shown.outputs[k] = show(snubbers.outputs[k], k == 0 ? 1 : view.further[k - 1].number);
     }
-    shown.switches_known = snubbers.switches_known;
-    if (snubbers.switches_known) {
-        shown.switches = show(snubbers.switches, 0);
-        shown.switch_current = notation.significant(snubbers.switch_current_a);
-        shown.switch_rating = notation.significant(snubbers.switch_rating_v);
+    const drain_clamp& clamp = snubbers.clamp;
+    shown.clamp_known = clamp.known;
+    if (clamp.known) {
+        shown.clamp_volts = notation.significant(clamp.clamp_v);
+        shown.clamp_held = notation.significant(clamp.held_v);
+        shown.clamp_resistance = notation.significant(clamp.resistance_ohm);
+        shown.clamp_capacitance = notation.significant(clamp.capacitance_f * 1e6);
+        shown.clamp_power = notation.significant(clamp.power_w);
+        shown.clamp_current = notation.significant(clamp.current_a);
+        shown.switch_rating = notation.show(static_cast<float>(clamp.switch_rating_v));
     }
 }
 

@@ -519,8 +519,7 @@ struct snubber_view {
 
 // The leakage inductance of the build referred to the primary (uH) and the
 // snubbers it calls for: one a rectifier diode of each output, and the
-// push-pull's switches with their voltage rating (V) and the current they
-// break (A).
+// push-pull's drain clamp.
 struct snubbers_view {
     bool known = false;
     shown_number leakage;            // uH
@@ -528,9 +527,16 @@ struct snubbers_view {
     bool diode_capacitance_typed = false;
     std::size_t count = 0;
     snubber_view outputs[1 + most_further_windings];
-    bool switches_known = false;
-    snubber_view switches;
-    shown_number switch_current;
+    // The push-pull's drain clamp: the drain's highest (V), the clamp's
+    // R (ohm), C (uF), R's power (W), the current broken (A) and the
+    // switches' rating to choose (V).
+    bool clamp_known = false;
+    shown_number clamp_volts;
+    shown_number clamp_held;  // V, across its capacitor
+    shown_number clamp_resistance;
+    shown_number clamp_capacitance;
+    shown_number clamp_power;
+    shown_number clamp_current;
     shown_number switch_rating;
 };
 

@@ -1095,17 +1095,16 @@ void write_snubbers(json_writer& json, const page_view& view) {
         snubber_object(s.outputs[k]);
     }
     json.end_array();
-    json.key("switches");
-    if (s.switches_known) {
-        snubber_object(s.switches);
-    } else {
-        json.null();
-    }
-    json.key("switch_rating");
-    if (s.switches_known) {
+    json.key("clamp");
+    if (s.clamp_known) {
         json.begin_object();
-        json.member("volts", s.switch_rating);
-        json.member("current", s.switch_current);
+        json.member("volts", s.clamp_volts);
+        json.member("held", s.clamp_held);
+        json.member("resistance", s.clamp_resistance);
+        json.member("capacitance", s.clamp_capacitance);
+        json.member("power", s.clamp_power);
+        json.member("current", s.clamp_current);
+        json.member("switch_rating", s.switch_rating);
         json.end_object();
     } else {
         json.null();

@@ -219,11 +219,11 @@ try {
   // the core (its field, a standard core's name and list, "Which core?",
   // measuring, its material); how it is wound; the link.
   const tabOrder = [];
-  for (let i = 0; i < 24; i += 1) {
+  for (let i = 0; i < 25; i += 1) {
     await page.keyboard.press("Tab");
     tabOrder.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
-  checkEqual(["language", "converter", "SUMMARY", "power", "secondary_voltage", "secondary_arrangement", "SUMMARY",
+  checkEqual(["language", "converter", "driver", "SUMMARY", "power", "secondary_voltage", "secondary_arrangement", "SUMMARY",
               "add_winding", "SUMMARY", "core_area", "standard_core_name", "standard_core", "SUMMARY", "SUMMARY",
               "SUMMARY", "insulation", "winding_order", "turns_rule", "wire_grade", "primary_conductor", "secondary_conductor",
               "ambient_temperature", "copy_link", "print_page"].join(" "),
@@ -806,10 +806,12 @@ try {
   checkEqual("", (await axeViolations()).join("; "), "axe, a saturating core and the mismatch warning");
   await page.click("#use_core_mismatch");
   known = await knownCoreState();
-  checkEqual(JSON.stringify(["1,24979", null, "ok", "warm"]),
+  // 43 turns: 0.159 T at 253 V, within 0.20 T, but the IR2153's first
+  // pulse (no soft start), 2 x 0.159 + 0.1 T, passes 0.38 T: high.
+  checkEqual(JSON.stringify(["1,24979", null, "high", "warm"]),
              JSON.stringify([await page.$eval("#core_area", (e) => e.value), known.mismatch, known.flux.verdict,
                              known.rise]),
-             "\"use\" types the core's cross-section: no warning, ok, and warm at the drawn currents");
+             "\"use\" types the core's cross-section: no warning, high for the first pulse, and warm at the drawn currents");
   // ETD 29 chosen without "use", 1,25 cm² typed: 46 turns, the flux density
   // on its 76.5082 mm², high; in English.
   await openLink("#power=200&core_area=1%2C25&secondary_voltage=35&core_shape=standard&standard_core=ETD29&lang=en");
@@ -1432,14 +1434,16 @@ try {
   checkEqual("", (await axeViolations()).join("; "), "axe, Which core? open");
   await chooseAdviceFamily("ETD");
   advice = await adviceState();
-  // Designed for its least loss, ETD 44 runs cool (the adviser's own
-  // test): 37 turns of 3 x 0.560 mm at 0.125 T; ETD 39 below it runs warm.
-  checkEqual(["ETD 44/22/15", "37", "18196.4", "3", "least_loss"],
+  // Designed for its least loss, ETD 44 runs cool: without a soft start
+  // (the half-bridge's IR2153) B at 253 V within 0.14 T, 41 turns of 3 x
+  // 0.560 mm at 0.113 T (37 at 0.125 T with one, the adviser's own test);
+  // ETD 39 below it runs warm.
+  checkEqual(["ETD 44/22/15", "41", "18196.4", "3", "least_loss"],
              [advice.cores[0].core, advice.cores[0].turns, advice.cores[0].volume, advice.cores[0].strands,
-              advice.cores[0].rule], "Which core?, ETD: ETD 44/22/15 first, 37 turns of 3 strands");
+              advice.cores[0].rule], "Which core?, ETD: ETD 44/22/15 first, 41 turns of 3 strands");
   // Compared with plain spaces: the page ties numbers to their units.
-  check(advice.cores[0].text.replace(/\u00a0/g, " ").includes("pierwotne 37 zw., 3 × 0,560 mm równolegle; " +
-                                                             "wtórne 2 × 8 zw., każda połówka: 6 × 0,560 mm równolegle; B 0,125 T"),
+  check(advice.cores[0].text.replace(/\u00a0/g, " ").includes("pierwotne 41 zw., 3 × 0,560 mm równolegle; " +
+                                                             "wtórne 2 × 9 zw., każda połówka: 6 × 0,560 mm równolegle; B 0,113 T"),
         `Which core?: the windings and B said (${advice.cores[0].text})`);
   check(advice.nearShown && advice.near[0].core === "ETD 39/20/13" && advice.near[0].reason === "rise" &&
         Number(advice.near[0].figure) > 40 && advice.near[0].text.includes("ponad 40"),
@@ -1476,14 +1480,14 @@ try {
   await page.select("#turns_rule", "calculator");
   await page.waitForFunction(() => document.querySelector("#plan_rule .use-least-loss"));
   const offered = await page.$eval("#plan_rule", (e) => ({ ...e.dataset, text: e.textContent }));
-  check(offered.rule === "calculator" && offered.leastTurns === "37" && offered.text.includes("zamiast") &&
-        offered.text.includes(`37${nbsp}zw. przy 0,125${nbsp}T`),
+  check(offered.rule === "calculator" && offered.leastTurns === "41" && offered.text.includes("zamiast") &&
+        offered.text.includes(`41${nbsp}zw. przy 0,113${nbsp}T`),
         `the calculator's rule: the least loss offered (${JSON.stringify(offered)})`);
   await page.$eval("#plan_rule .use-least-loss", (button) => button.scrollIntoView());
   await page.click("#plan_rule .use-least-loss");
   await page.waitForFunction(() => document.getElementById("plan_rule").dataset.rule === "least_loss");
   await openLink(adviceLink);
-  checkEqual(["37", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
+  checkEqual(["41", false], await page.evaluate(() => [document.getElementById("primary_turns_wound").dataset.value,
                                                       document.getElementById("core_advice_help").open]),
              "the link reopens the chosen core, the list closed");
   // In English at 70 kHz, 300 W ±40 V: ETD 44/22/15, 32 turns of least
@@ -1546,15 +1550,16 @@ try {
     });
   }
   // 300 W for ±40 V from a 12 V battery on ETD 39: 2 × 3 turns with a
-  // centre tap (9.27 V: 3 × 40 / 9.27 = 12.9 -> 13 a half), each half
-  // 2.2306 mm; the console's 42.4 stays.
+  // centre tap (9.27 V for the flux density; behind the capacitors the
+  // rails follow the pulses' height, 10.3 V: 3 × 40 / 10.3 = 11.65 -> 12 a
+  // half, rounded up), each half 2.2306 mm; the console's 42.4 stays.
   await openLink("#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40" +
                  "&secondary_arrangement=symmetric&core_shape=standard&standard_core=ETD39");
   let converter = await converterState();
   checkEqual("push_pull_12", converter.converter, "a link chooses the push-pull");
   checkEqual("42.4", converter.primaryTurns, "the push-pull: the console's count stays");
-  checkEqual("3 2 13", [converter.primaryWound, converter.primaryHalves, converter.secondaryWound].join(" "),
-             "the push-pull: 2 × 3 and 13 turns");
+  checkEqual("3 2 12", [converter.primaryWound, converter.primaryHalves, converter.secondaryWound].join(" "),
+             "the push-pull: 2 × 3 and 12 turns");
   check(converter.primaryText.startsWith(`w${nbsp}pełnych zwojach: 2${nbsp}×${nbsp}3`), `the push-pull's primary text (${converter.primaryText})`);
   check(converter.consoleNote && converter.summary.includes(`9,27${nbsp}V`), `the push-pull: U1 and the note (${converter.summary})`);
   checkEqual("2.2306", converter.wire, "the push-pull: each half's wire");
@@ -1563,7 +1568,7 @@ try {
   checkEqual("switch_drop largest_duty", converter.fields.join(" "), "the push-pull's own fields");
   const regulated = converter.rails[0];
   check(converter.railsShown && regulated.noLoad === regulated.fullLoad && regulated.highLine === regulated.lowLine &&
-        regulated.fullLoad > 38 && regulated.fullLoad < 44.04, `the push-pull holds its rails (${regulated.text})`);
+        regulated.fullLoad > 36 && regulated.fullLoad < 40.6, `the push-pull holds its rails (${regulated.text})`);
   checkEqual(0, (await axeViolations()).length, "axe: the push-pull");
   // A duty typed goes into the link and changes the turns' voltage.
   await page.click("#rails_help summary");
@@ -1595,7 +1600,8 @@ try {
   await page.select("#output_filter", "choke");
   converter = await converterState();
   checkEqual("bus_capacitance dead_time", converter.fields.join(" "), "behind a choke: the dead time");
-  check(Math.abs(converter.rails[0].noLoad - 31.3355) < 1e-3, `behind a choke, 0.9 of it (${converter.rails[0].text})`);
+  check(Math.abs(converter.rails[0].noLoad - 34.8839) < 1e-3 && Math.abs(converter.rails[0].fullLoad - 28.3786) < 1e-3,
+        `behind a choke, 0.9 of it at full load, the peak with none (${converter.rails[0].text})`);
   await page.click("#rails_help summary");
   await typeInto("bus_capacitance", "2");
   check(await page.$eval("#bus_capacitance_field", (e) => e.classList.contains("invalid")) &&
@@ -1615,7 +1621,9 @@ try {
     // The calculator's counts with their whole turns, and the rails.
     check(sheet.replace(/\s+/g, " ").includes("42,4 zw. 10,6 zw. w pełnych zwojach: 2 × 3 zw."),
           "the push-pull on paper: the counts with their whole turns");
-    check(/1 \(±U\) +([34]\d,\d) V +\1 V/.test(sheet), "the push-pull on paper: the rails");
+    check(/1 \(±U\) +([34]\d,\d) \/ \1 V +\1 \/ \1 V +\1 \/ \1 V/.test(sheet) &&
+          /1 \(±U\) bez sprzężenia +[34]\d,\d \/ [34]\d,\d V +[45]\d,\d \/ [34]\d,\d V +[56]\d,\d \/ [45]\d,\d V/.test(sheet),
+          "the push-pull on paper: the rails held and without the feedback");
   } catch (error) {
     console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
   }

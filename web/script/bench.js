@@ -19,7 +19,9 @@ function showBench(view) {
   byId("bench_heading").textContent = fillIn(words().bench_heading, { frequency: plan.point_khz.text });
   const insulation = byId("insulation").value;
   const ring = view.flux_density && view.flux_density.ring;
-  const warning = insulation === "none" ? "insulation_none_warning" : ring ? "insulation_ring_note" : "";
+  const battery = view.converter && !view.converter.mains;
+  const warning = insulation === "none" ? (battery ? "insulation_none_battery" : "insulation_none_warning")
+    : ring ? "insulation_ring_note" : "";
   if (warning) {
     showText("insulation_warning", words()[warning]);
   } else {
@@ -106,6 +108,9 @@ function buildText(build, ring) {
       winding: which, strands: String(stop.strands), wire: stop.wire.text, outer: stop.outer.text,
       band: stop.band.text, layer: stop.layer.text });
   }
+  // Margins only with the mains' insulation: else the layer is the bobbin's breadth.
+  const margins = build.steps.some((step) => step.margin && Number(step.margin.value) > 0);
+  const width = ring ? "winding_width_ring" : margins ? "winding_width" : "winding_width_full";
   return fillIn(w[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
-    " " + fillIn(w[ring ? "winding_width_ring" : "winding_width"], { width: build.width.text });
+    " " + fillIn(w[width], { width: build.width.text });
 }

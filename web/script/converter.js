@@ -53,67 +53,181 @@ function showConverter(view) {
   byId("converter_notes").hidden = false;
 }
 
+// Choices whose usual value depends on the converter: a battery
+// converter's windings need no insulation from the mains, and its
+// controller (TL494, SG3525) starts softly, where the bridges' IR2153 does
+// not. A choice the person made stays theirs.
+const converterDefaults = {
+  insulation: (battery) => (battery ? "none" : "margins"),
+  driver: (battery) => (battery ? "soft_start" : "no_soft_start"),
+};
+const chosenByHand = new Set();
+const batteryConverter = () => byId("converter").value.startsWith("push_pull");
+
+// The value a choice has unless chosen: the converter's, else its first.
+function defaultChoice(id) {
+  return converterDefaults[id] ? converterDefaults[id](batteryConverter()) : byId(id).options[0].value;
+}
+
+function applyConverterDefaults() {
+  Object.keys(converterDefaults).filter((id) => !chosenByHand.has(id))
+    .forEach((id) => { byId(id).value = defaultChoice(id); });
+}
+
+// The rails each output will have (#rails, one li an output): its figures
+// in V in data-no-load and data-full-load (the nominal input),
+// data-low-line (full load at the lowest), data-high-line (no load at the
+// highest), data-most (the highest it can reach, what to rate its
+// capacitors and what it feeds for), data-least (full load at the lowest
+// input) and, for the push-pull, data-set (what its feedback holds).
 function showRails(view) {
   const rails = view.rails;
   const list = byId("rails");
   byId("rails_results").hidden = !rails;
+  hideAll(["rails_feedback", "rails_battery", "rails_switches"]);
+  showSnubbers(view);
   if (!rails) {
     list.replaceChildren();
     return;
   }
+  const t = words();
   const converter = view.converter;
   const lowest = converter.lowest_input.text;
   const highest = converter.highest_input.text;
   byId("rails_bus").textContent = converter.mains
-    ? fillIn(words().rails_bus_mains, { no_load: rails.bus_no_load.text, full_load: rails.bus_full_load.text,
-                                        capacitance: rails.bus_capacitance.text, low_line: rails.bus_low_line.text,
-                                        lowest })
-    : fillIn(words().rails_bus_battery, { lowest, highest, drop: converter.switch_drop.text });
-  list.replaceChildren(...rails.outputs.map((output) => {
+    ? fillIn(t.rails_bus_mains, { no_load: rails.bus_no_load.text, full_load: rails.bus_full_load.text,
+                                  capacitance: rails.bus_capacitance.text, low_line: rails.bus_low_line.text,
+                                  lowest })
+    : fillIn(t.rails_bus_battery, { lowest, highest, drop: converter.switch_drop.text });
+  list.replaceChildren(...rails.outputs.map((output, k) => {
     const item = document.createElement("li");
-    const key = !output.held ? "rail_item_not_held" : converter.regulated ? "rail_item_regulated" : "rail_item";
-    item.textContent = fillIn(words()[key], {
-      number: output.number, rails: output.arrangement === "symmetric" ? words().rail_each : "",
-      no_load: output.no_load.text, full_load: output.full_load.text, low_line: output.low_line.text,
-      high_line: output.high_line.text, lowest, highest });
+    const key = !output.held ? "rail_item_not_held"
+      : !rails.regulated ? "rail_item" : k === 0 ? "rail_item_regulated" : "rail_item_follows";
+    item.textContent = fillIn(t[key], {
+      number: output.number, rails: output.arrangement === "symmetric" ? t.rail_each : "",
+      least: output.least.text, most: output.most.text, idle: output.idle[1].text,
+      set: output.set ? output.set.text : "", lowest, highest });
     Object.assign(item.dataset, { number: String(output.number), held: String(output.held),
-                                  noLoad: output.no_load.value,
-                                  fullLoad: output.full_load.value, lowLine: output.low_line.value,
-                                  highLine: output.high_line.value });
+                                  noLoad: output.idle[1].value, fullLoad: output.loaded[1].value,
+                                  lowLine: output.loaded[0].value, highLine: output.idle[2].value,
+                                  most: output.most.value, least: output.least.value });
+    if (output.set) {
+      item.dataset.set = output.set.value;
+    }
     return item;
   }));
-  showRailsTable(rails.outputs, lowest, highest);
-  const drop = words()[`rectifier_drop_${rails.diode}`];
+  showRailsTable(rails, converter);
+  const [first] = rails.outputs;
+  if (rails.regulated && first.held) {
+    showText("rails_feedback", fillIn(t.rails_feedback, { set: first.set.text, lowest }), { set: first.set.value });
+  }
+  if (rails.battery_current) {
+    const fuse = rails.fuse.value !== "0";
+    showText("rails_battery", fillIn(t[fuse ? "rails_battery" : "rails_battery_no_fuse"], {
+      current: rails.battery_current.text, fuse: rails.fuse.text, lowest }),
+    { current: rails.battery_current.value, fuse: rails.fuse.value });
+  }
+  const clamp = view.snubbers && view.snubbers.clamp;
+  if (clamp) {
+    showText("rails_switches", fillIn(t.rails_switches, {
+      clamp: clamp.volts.text, current: clamp.current.text, rating: clamp.switch_rating.text }),
+    { clamp: clamp.volts.value, rating: clamp.switch_rating.value });
+  }
+  const drop = t[`rectifier_drop_${rails.diode}`];
   const filter = rails.filter === "capacitor" ? "rails_filter_capacitor"
     : converter.regulated ? "rails_filter_choke_duty" : "rails_filter_choke";
   const lost = (100 - Number(rails.passed_share.value)).toFixed(0);
-  byId("rails_filter").textContent = fillIn(words()[filter], {
+  byId("rails_filter").textContent = fillIn(t[filter], {
     drop, dead_time: rails.dead_time.text, lost, duty: converter.largest_duty.text }) +
-    (rails.copper_known ? words().rails_copper : words().rails_no_copper);
-  byId("rails_source").textContent = words().rails_source;
+    (rails.simulated ? "" : rails.copper_known ? t.rails_copper : t.rails_no_copper);
+  byId("rails_source").textContent =
+    t[`rails_source_${rails.simulated ? "simulated" : "estimate"}_${converter.mains ? "mains" : "battery"}`];
 }
 
-// The rails on paper: a row an output, its four figures in volts, or that
-// it cannot be held.
-function showRailsTable(outputs, lowest, highest) {
+// The rails as a table, on screen and on paper: a column an input (the
+// lowest, the nominal, the highest), a row an output with its figures with
+// no load and at full load and, for the push-pull, a row without its
+// feedback; or that it cannot be held.
+function showRailsTable(rails, converter) {
   const t = words();
-  byId("rails_table_low").textContent = fillIn(t.rails_table_low, { lowest });
-  byId("rails_table_high").textContent = fillIn(t.rails_table_high, { highest });
-  byId("rails_table_rows").replaceChildren(...outputs.map((output) => {
-    const row = document.createElement("tr");
-    const cell = (text, span = 1) => {
-      const td = document.createElement("td");
-      td.textContent = text;
-      td.colSpan = span;
-      return td;
-    };
-    row.append(cell(String(output.number) + (output.arrangement === "symmetric" ? t.rails_table_each : "")));
-    if (!output.held) {
-      row.append(cell(t.rails_table_not_held, 4));
-    } else {
-      row.append(...[output.no_load, output.full_load, output.low_line, output.high_line]
-        .map((figure) => cell(fillIn(t.rails_table_volts, { volts: figure.text }))));
+  [["rails_table_low", converter.lowest_input], ["rails_table_nominal", converter.nominal_input],
+    ["rails_table_high", converter.highest_input]].forEach(([id, input]) => {
+    byId(id).textContent = fillIn(t.rails_table_input, { input: input.text });
+  });
+  const cell = (tag, text, span = 1) => {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    element.colSpan = span;
+    if (tag === "th") {
+      element.scope = "row";
     }
-    return row;
-  }));
+    return element;
+  };
+  const rows = rails.outputs.flatMap((output) => {
+    const label = (key) => fillIn(t[key], { number: String(output.number),
+                                            each: output.arrangement === "symmetric" ? t.rails_table_each : "" });
+    const row = (key, cells) => {
+      const tr = document.createElement("tr");
+      tr.append(cell("th", label(key)), ...cells);
+      return tr;
+    };
+    if (!output.held) {
+      return [row("rails_table_row", [cell("td", t.rails_table_not_held, 3)])];
+    }
+    const pairs = (idle, loaded) => idle.map((figure, i) => cell("td", fillIn(t.rails_table_pair, {
+      idle: figure.text, loaded: loaded[i].text })));
+    const rowsOf = [row("rails_table_row", pairs(output.idle, output.loaded))];
+    if (rails.regulated) {
+      rowsOf.push(row("rails_table_open_row", pairs(output.open_idle, output.open_loaded)));
+    }
+    return rowsOf;
+  });
+  byId("rails_table_rows").replaceChildren(...rows);
+}
+
+// The build's leakage inductance (#leakage_inductance, data-value in uH)
+// and the RC snubbers it calls for (#snubber, one li a rectifier's
+// diodes, with data-r in ohm, data-c in nF, data-p in W and data-v in V;
+// the list itself the first output's), and the push-pull's drain clamp
+// (an li with data-part "clamp", data-r in ohm, data-c in uF, data-p in W
+// and data-v, the drain's highest, in V).
+function showSnubbers(view) {
+  const snubbers = view.snubbers;
+  byId("snubber_results").hidden = !snubbers;
+  const list = byId("snubber");
+  if (!snubbers) {
+    list.replaceChildren();
+    return;
+  }
+  const t = words();
+  const halves = view.converter && view.converter.primary_halves === 2;
+  showText("leakage_inductance", fillIn(t.leakage_inductance, {
+    leakage: snubbers.leakage_inductance.text, half: halves ? t.leakage_half : "" }),
+  { value: snubbers.leakage_inductance.value });
+  const item = (key, snubber) => {
+    const li = document.createElement("li");
+    li.textContent = fillIn(t[key], { number: String(snubber.number), r: snubber.resistance.text,
+                                      c: snubber.capacitance.text, ring: snubber.ring.text,
+                                      cd: snubbers.diode_capacitance.text, p: snubber.power.text,
+                                      v: snubber.volts.text });
+    Object.assign(li.dataset, { number: String(snubber.number), r: snubber.resistance.value,
+                                c: snubber.capacitance.value, p: snubber.power.value, v: snubber.volts.value });
+    return li;
+  };
+  const items = snubbers.outputs.filter(Boolean).map((snubber) => item("snubber_item", snubber));
+  const clamp = snubbers.clamp;
+  if (clamp) {
+    const li = document.createElement("li");
+    li.textContent = fillIn(t.snubber_clamp, { c: clamp.capacitance.text, r: clamp.resistance.text,
+                                               p: clamp.power.text, held: clamp.held.text });
+    Object.assign(li.dataset, { part: "clamp", r: clamp.resistance.value, c: clamp.capacitance.value,
+                                p: clamp.power.value, v: clamp.volts.value });
+    items.push(li);
+  }
+  list.replaceChildren(...items);
+  const [first] = snubbers.outputs;
+  if (first) {
+    Object.assign(list.dataset, { r: first.resistance.value, c: first.capacitance.value, p: first.power.value });
+  }
+  byId("snubber_source").textContent = t.snubber_source;
 }

@@ -46,7 +46,7 @@ function showFrequency(view) {
     showText("frequency_further", fillIn(words().frequency_further, { frequency, windings: windings.join("; ") }));
   }
   if (at.flux_density) {
-    showFlux("frequency_wound_flux", at.flux_density, frequency);
+    showFlux("frequency_wound_flux", at.flux_density, frequency, Boolean(view.converter && !view.converter.mains));
   }
   const strand = at.frequency_strand;
   const strands = (count) => (count > 0 ? String(count) : words().frequency_strands_too_many);

@@ -16,7 +16,9 @@ function writeLink() {
   const rank = (id) => (answerIds.includes(id) ? answerIds.indexOf(id) : answerIds.length);
   fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").sort((a, b) => rank(a) - rank(b))
     .forEach((id) => link.set(id, typed(id)));
-  choiceIds.filter((id) => !aidOf(id) && byId(id).selectedIndex > 0).forEach((id) => link.set(id, byId(id).value));
+  // The answers' choices that are not what they would be unchosen.
+  choiceIds.filter((id) => !aidOf(id) && byId(id).value !== defaultChoice(id))
+    .forEach((id) => link.set(id, byId(id).value));
   aids.forEach((aid) => {
     // Only the fields the aid uses now (a dimension of the chosen shape).
     const filled = fieldIds.filter((id) => aidOf(id) === aid && byId(id).value !== "" &&
@@ -98,9 +100,17 @@ function readLink() {
     }
   };
   // The answers' own choices: a link without one has the first (a single
-  // secondary winding).
+  // secondary winding), or the converter's (its insulation and driver).
   if (location.hash.length > 1) {
-    choiceIds.filter((id) => !aidOf(id)).forEach((id) => choose(id, link.get(id)));
+    choiceIds.filter((id) => !aidOf(id)).forEach((id) => {
+      if (converterDefaults[id]) {
+        chosenByHand.delete(id);
+        if (link.has(id)) {
+          chosenByHand.add(id);
+        }
+      }
+      choose(id, link.has(id) ? link.get(id) : defaultChoice(id));
+    });
   }
   // An aid the link speaks of opens; its choices take the link's values
   // (the first option for one it does not name, or names wrongly).

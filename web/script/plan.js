@@ -39,7 +39,9 @@ function planConductor(winding) {
 
 // `ring`: the core is a ring, which is why foil would be refused; else it
 // is the triple-insulated secondary.
-function planWindingText(winding, mismatch, ring) {
+// `set`: what the push-pull's feedback holds the first secondary's output
+// at (its voltage above is the winding's, at the lowest input).
+function planWindingText(winding, mismatch, ring, set = null) {
   const t = words();
   const halves = winding.halves === 2;
   const turns = halves ? fillIn(t.plan_turns_halves, { turns: String(winding.turns) })
@@ -58,6 +60,9 @@ function planWindingText(winding, mismatch, ring) {
   }
   if (winding.voltage) {
     parts.push(fillIn(t.plan_voltage, { voltage: winding.voltage.text, difference: winding.difference }));
+  }
+  if (set && winding.number === 1) {
+    parts.push(fillIn(t.plan_set, { set: set.text }));
   }
   const which = { primary: "plan_primary", secondary: "plan_secondary", further: "plan_further" }[winding.winding];
   const refused = winding.foil_refused ? " " + t[ring ? "plan_foil_refused_ring" : "plan_foil_refused_tiw"] : "";
@@ -87,9 +92,12 @@ function foilOffer(winding) {
 function planCheckText(check) {
   const t = words();
   if (check.check === "flux") {
+    // High for the first pulse alone, without a soft start: said as such.
+    const byStart = check.verdict === "high" && check.start_saturates && Number(check.value.value) <= 0.2;
+    const verdict = byStart ? fillIn(t.plan_flux_high_start, { start: check.start.text }) : t[`plan_flux_${check.verdict}`];
     return fillIn(t.plan_flux, { flux: check.flux.text, where: t[check.ring ? "flux_where_ring" : "flux_where_min_area"],
                                  min: check.min_area.text, highest: check.highest_input.text,
-                                 high: check.value.text, verdict: t[`plan_flux_${check.verdict}`] });
+                                 high: check.value.text, verdict });
   }
   if (check.check === "build") {
     if (check.reason === "turn_wider_than_layer" || check.reason === "no_room") {
@@ -162,7 +170,8 @@ function showWindingPlan(view) {
   showPlanRule(view, plan);
   windingsList.append(...plan.windings.map((w) => {
     const ring = Boolean(view.flux_density && view.flux_density.ring);
-    const item = listItem(planWindingText(w, view.core_mismatch, ring), {
+    const set = view.rails && view.rails.regulated && view.rails.outputs[0].held ? view.rails.outputs[0].set : null;
+    const item = listItem(planWindingText(w, view.core_mismatch, ring, set), {
       winding: w.winding, number: String(w.number), turns: String(w.turns), halves: w.halves === 2 ? "2" : "",
       wireMm: w.conductors > 0 ? w.conductor.value : "", strands: w.conductors > 0 ? String(w.conductors) : "",
       layers: w.layers.join("+"), conductor: w.foil ? "foil" : "wire", foilWidthMm: w.foil ? w.foil.width.value : "",

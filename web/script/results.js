@@ -146,16 +146,30 @@ function showFill(fill, view) {
 // The flux density the whole turns give on the core, where it is highest
 // and at the highest mains, with its verdict (data-verdict: ok, high or
 // saturates; a saturating core shown as an error).
-function showFlux(id, flux, frequency) {
-  const where = words()[flux.ring ? "flux_where_ring" : "flux_where_min_area"];
-  showText(id, fillIn(words().flux_density, { flux: flux.text, frequency, where, min: flux.min_area.text,
-                                              high: flux.high_line.text }) + words()[`flux_verdict_${flux.verdict}`],
-           { value: flux.value, minArea: flux.min_area.value, highLine: flux.high_line.value, verdict: flux.verdict });
+// A battery converter's flux density is the same at every input (the PWM
+// keeps the volt-seconds). Without a soft start, the first pulse's flux
+// density (data-start) and whether it passes saturation.
+function showFlux(id, flux, frequency, battery = false) {
+  const t = words();
+  const where = t[flux.ring ? "flux_where_ring" : "flux_where_min_area"];
+  const start = flux.start
+    ? fillIn(t[flux.start_saturates ? "flux_start_saturates" : "flux_start_ok"],
+             { start: flux.start.text, high: flux.high_line.text })
+    : "";
+  showText(id, fillIn(t[battery ? "flux_density_battery" : "flux_density"], {
+    flux: flux.text, frequency, where, min: flux.min_area.text, high: flux.high_line.text }) +
+    t[`flux_verdict_${flux.verdict}`] + start,
+  { value: flux.value, minArea: flux.min_area.value, highLine: flux.high_line.value, verdict: flux.verdict,
+    ...(flux.start ? { start: flux.start.value } : {}) });
   // The limits behind the verdict: on the screen, not on paper.
   const reason = document.createElement("span");
   reason.className = "explanation";
   const limits = flux.limits === "high_permeability" ? "_high_permeability" : "";
-  reason.textContent = words()[`flux_reason_${flux.verdict}${limits}`];
+  // Without a soft start the power ferrite's limit is the first pulse's.
+  const byStart = flux.start && !limits && flux.verdict !== "saturates"
+    ? (flux.verdict === "ok" ? "_start" : flux.start_saturates && Number(flux.high_line.value) <= 0.2 ? "_start" : "")
+    : "";
+  reason.textContent = t[`flux_reason_${flux.verdict}${limits}${byStart}`];
   byId(id).append(reason);
 }
 
@@ -198,8 +212,10 @@ function showHeating(view) {
     return;
   }
   const show = (id, value, text, data = {}) => showText(id, text, { value, ...data });
-  showFlux("flux_density", view.flux_density, view.flux_density.frequency.text);
-  showText("flux_notes", words()[view.flux_density.ring ? "flux_notes_ring" : "flux_notes"]);
+  const battery = Boolean(view.converter && !view.converter.mains);
+  showFlux("flux_density", view.flux_density, view.flux_density.frequency.text, battery);
+  const driver = words()[`flux_notes_${view.flux_density.driver}`];
+  showText("flux_notes", view.flux_density.ring ? `${words().flux_notes_ring} ${driver}` : driver);
   const heat = view.heating;
   if (!heat) {
     byId("heating_needs_core").textContent = words().heating_needs_core;

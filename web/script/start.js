@@ -154,6 +154,12 @@ answerIds.forEach((id) => {
 });
 choiceIds.forEach((id) => {
   byId(id).addEventListener("change", () => {
+    if (converterDefaults[id]) {
+      chosenByHand.add(id);
+    }
+    if (id === "converter") {
+      applyConverterDefaults();
+    }
     if (id === "standard_core") {
       byId("standard_core_name").value = "";  // the list's choice, not a name typed before
       byId("core_shape").value = "standard";
