@@ -232,6 +232,20 @@ TEST(Rails, PushPullHeldByItsFeedbackAndOpenLoop) {
     EXPECT_EQ(40.0, rails.fuse_a);
 }
 
+// The winding that gives a DC output: a +-35 V half's 36.05 V winding
+// gives 32.1 V at full load through one Schottky diode: for 35 V,
+// (35 + 0.6) x 36.05 / (32.1 + 0.6) = 39.2471 V; a bridge's two silicon
+// diodes, 13 V from a 15.45 V winding, for a 7815's 17.5 V: (17.5 + 2) x
+// 15.45 / (13 + 2) = 20.085 V.
+TEST(Rails, TheWindingForADcOutput) {
+    EXPECT_NEAR(39.2471, aimed_winding_v(35.0, 32.1, 36.05, 1, rectifier_diode::schottky), 1e-4);
+    EXPECT_NEAR(20.085,
+                aimed_winding_v(15.0 + linear_regulator_headroom_v, 13.0, 15.45, 2,
+                                rectifier_diode::silicon),
+                1e-9);
+    EXPECT_EQ(0.0, aimed_winding_v(35.0, -0.6, 36.05, 1, rectifier_diode::schottky));
+}
+
 TEST(Rails, TheFuseForACurrent) {
     const struct {
         double current_a, fuse_a;

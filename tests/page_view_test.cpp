@@ -1029,3 +1029,73 @@ TEST(PageView, TheTestWindingAsTyped) {
     EXPECT_FALSE(typed_only.material.mu_known);
     EXPECT_EQ(typed_only.material.doubt, material_doubt::no_core);
 }
+
+namespace {
+
+// A further output through a 7815 on a 300 W +-40 V half-bridge (ETD 39):
+// its aid asks for 15 + 2.5 V at full load and the lowest mains. Before
+// its winding is typed it takes the first output's drops; typed with the
+// aid's answer, the design's own rails; and typed again with that, the
+// regulator's input at full load and 195.5 V stays within a turn of 17.5 V
+// (the whole turns' step) while its most, with no load at 253 V, is what
+// the 7815's 35 V input must stand.
+TEST(PageView, AFurtherOutputsAidThroughARegulator) {
+    page_input input = input_of({{page_field::power, "300"},
+                                 {page_field::secondary_voltage, "40"},
+                                 {page_field::secondary_current_2, "1"},
+                                 {page_field::dc_output_voltage_2, "15"}});
+    input.shape = core_shape::standard;
+    input.standard_core = "ETD39";
+    input[page_field::core_area] = "1,24979";
+    input.arrangement = secondary_arrangement::symmetric;
+    input.further_arrangements[0] = secondary_arrangement::symmetric;
+    input.regulators[0] = output_regulator::linear;
+    page_view view = compute_view(input);
+    const further_aid_view* aid = &view.further_aids[0];
+    ASSERT_TRUE(aid->known);
+    EXPECT_FALSE(aid->from_design);
+    EXPECT_STREQ("17,5", aid->target.text.c_str());
+    // More than with no load: (17.5 + 0.6) V raised by the first output's drops.
+    EXPECT_GT(std::stod(aid->voltage.value.c_str()), 18.1 * 1.1);
+    std::string answer = aid->answer.c_str();
+    std::string again;
+    for (int round = 0; round < 2; ++round) {
+        input[page_field::secondary_voltage_2] = answer;
+        view = compute_view(input);
+        aid = &view.further_aids[0];
+        ASSERT_TRUE(aid->known && aid->from_design) << round;
+        again = aid->answer.c_str();
+        answer = again;
+    }
+    ASSERT_EQ(2U, view.rails.count);
+    const rail_view& regulated = view.rails.outputs[1];
+    const double least = std::stod(regulated.least.value.c_str());
+    const double turn =
+        std::stod(view.plan.windings[2].voltage.value.c_str()) / view.plan.windings[2].turns;
+    EXPECT_NEAR(17.5, least, turn) << "the regulator's input at full load and 195.5 V";
+    EXPECT_GT(std::stod(regulated.most.value.c_str()), least * 1.25);
+    EXPECT_LT(std::stod(regulated.most.value.c_str()), 35.0) << "within a 7815's input";
+}
+
+// Each secondary's whole turns against its voltage: ok within 2 %, off
+// within 5 %, far beyond (worked: 13 and 1 turns for 12 V, +2.6 %: off;
+// 67 and 5 for 12 V on 0.971 cm2, -0.5 %: ok; 100 cm2 typed, 1 turn for
+// 0.53 and 2 for 240 V, 320 V, +33 %: far).
+TEST(PageView, TheVoltageErrorsVerdict) {
+    const struct {
+        const char* area;
+        const char* volts;
+        voltage_verdict verdict;
+    } cases[] = {{"10", "12", voltage_verdict::off},
+                 {"0,971", "12", voltage_verdict::ok},
+                 {"100", "240", voltage_verdict::far}};
+    for (const auto& c : cases) {
+        const page_view view = compute_view(input_of({{page_field::power, "100"},
+                                                      {page_field::core_area, c.area},
+                                                      {page_field::secondary_voltage, c.volts}}));
+        ASSERT_TRUE(view.design_point.planned) << c.area;
+        EXPECT_EQ(c.verdict, view.design_point.windings[1].verdict) << c.area << " " << c.volts;
+    }
+}
+
+}  // namespace

@@ -62,7 +62,11 @@ const char* const ring_example_json =
     R"("core_width":{"problem":"none","used":false},)"
     R"("output_capacitance":{"problem":"none","used":true},)"
     R"("ambient_temperature":{"problem":"none","used":true},)"
-    R"("diode_capacitance":{"problem":"none","used":true}},)"
+    R"("diode_capacitance":{"problem":"none","used":true},)"
+    R"("dc_output_voltage_2":{"problem":"none","used":true},)"
+    R"("dc_output_voltage_3":{"problem":"none","used":true},)"
+    R"("dc_output_voltage_4":{"problem":"none","used":true},)"
+    R"("dc_output_voltage_5":{"problem":"none","used":true}},)"
     R"("results":{)"
     R"("primary_wire_diameter":{"value":"0.378475","text":"0,378475","outside_range":false},)"
     R"("secondary_wire_diameter":{"value":"1.382","text":"1,382","outside_range":false},)"
@@ -77,7 +81,8 @@ const char* const ring_example_json =
     R"("secondary_wire_strands":{"count":7,"value":"0.560","text":"0,560","awg_count":6,"awg":"23"}},)"
     R"("halves":null,"further":null,)"
     R"("plan":{"primary_turns_wound":53,"secondary_turns_wound":4,"primary_foil":false,)"
-    R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6","further":[]},)"
+    R"("wound_voltage":{"value":"12.0755","text":"12,0755"},"difference":"+0,6","verdict":"ok",)"
+    R"("further":[]},)"
     R"("flux_density":{"value":"0.117925","text":"0,118",)"
     R"("min_area":{"value":"0.150597","text":"0,151"},)"
     // The half-bridge's IR2153 has no soft start: its first pulse 2 x
@@ -150,7 +155,7 @@ const char* const ring_example_json =
     R"("core_plausibility":null,"core_material":null,)"
     R"("window_fill":{"value":"2.8","text":"2,8","fits":"yes","area":"window","core_differs":false,)"
     R"("core_area_typed":{"value":"1.28","text":"1,28"}},)"
-    R"("frequency":null,"voltage_aid":null,"core_area_warning":null,)"
+    R"("frequency":null,"voltage_aid":null,"further_aids":[],"core_area_warning":null,)"
     R"("secondary_voltage_warning":null,"dimensions_warning":null,"core_advice":null,)"
     // The half-bridge, its 160 V and the mains' range.
     R"("converter":{"kind":"half_bridge","mains":true,"regulated":false,"primary_halves":1,)"
@@ -180,6 +185,7 @@ const char* const ring_example_json =
     R"("loaded":[{"value":"8.22373","text":"8,2"},{"value":"9.87812","text":"9,9"},)"
     R"({"value":"10.9811","text":"11,0"}],)"
     R"("most":{"value":"12.3017","text":"12,3"},"least":{"value":"8.22373","text":"8,2"},)"
+    R"("low":{"value":"8.22373","text":"8,2"},"high":{"value":"12.3017","text":"12,3"},)"
     R"("held":true}]},)"
     // The build's leakage, 0.698762 uH at the primary, is 3.98 nH at the 4
     // turns: with 400 pF R = sqrt(3.98 nH / 400 pF) = 3.154 ohm, C 1.6 nF;
@@ -233,7 +239,7 @@ TEST(ViewJson, NothingKnownIsNull) {
             R"("flux_density":null,"heating":null,"core_mismatch":null,)"
             R"("standard_core":null,"core":null,"core_match":null,"core_plausibility":null,)"
             R"("core_material":null,"window_fill":null,)"
-            R"("frequency":null,"voltage_aid":null,)"
+            R"("frequency":null,"voltage_aid":null,"further_aids":[],)"
             R"("core_area_warning":null,"secondary_voltage_warning":null,"dimensions_warning":null,)"
             R"("core_advice":null,"converter":null,"rails":null,"snubbers":null,"winding_plan":null})"));
 }

@@ -141,6 +141,16 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
     return rails;
 }
 
+double aimed_winding_v(double target_v, double now_v, double winding_v, std::uint32_t diodes,
+                       rectifier_diode diode) {
+    const double drops = diodes * forward_drop_v(diode);
+    const double now = now_v + drops;
+    if (!usable(now) || !usable(winding_v) || !usable(target_v)) {
+        return 0.0;
+    }
+    return (target_v + drops) * winding_v / now;
+}
+
 void hold_rails(double drop, rails_estimate& rails) {
     const rail_voltages& first = rails.outputs[0];
     const double set = first.open_loaded[lowest_input];
@@ -161,6 +171,10 @@ void hold_rails(double drop, rails_estimate& rails) {
 void conclude_rail(const converter_figures& converter, rail_voltages& v) {
     v.most = converter.regulated ? v.open_idle[highest_input] : v.idle[highest_input];
     v.least = v.loaded[lowest_input];
+    v.low = std::min(*std::min_element(std::begin(v.idle), std::end(v.idle)),
+                     *std::min_element(std::begin(v.loaded), std::end(v.loaded)));
+    v.high = std::max(*std::max_element(std::begin(v.idle), std::end(v.idle)),
+                      *std::max_element(std::begin(v.loaded), std::end(v.loaded)));
     v.held = true;
     for (std::size_t i = 0; i < input_levels; ++i) {
         v.held = v.held && v.idle[i] > 0.0 && v.loaded[i] > 0.0 &&

@@ -128,6 +128,11 @@ struct rail_voltages {
     // and the least it gives: the full load at the lowest input.
     double most = 0.0;
     double least = 0.0;
+    // The least and the most of the figures above, no load and full load
+    // at every input (under the feedback for the PWM converter: an output
+    // that follows the first is lowest with no load).
+    double low = 0.0;
+    double high = 0.0;
     // Every figure above 0 V; else the drops take all the winding gives, at
     // least at the lowest input and full load.
     bool held = false;
@@ -178,6 +183,17 @@ double idle_output_v(const converter_figures& converter, double input_v, double 
 rails_estimate estimate_rails(const converter_figures& converter, const rail_settings& settings,
                               double power_w, double frequency_hz, const rail_output* outputs,
                               std::size_t count);
+
+// A linear regulator's (78xx, 79xx) least input over its output.
+constexpr double linear_regulator_headroom_v = 2.5;
+
+// The winding voltage (one half's) that gives `target_v` at an output whose
+// figure is now `now_v` with its winding at `winding_v`: the diodes' drop
+// kept, the rest in proportion to the winding,
+//   (target + n V_f) x winding / (now + n V_f);
+// 0 where `now_v` is not above the diodes' drop less nothing (not held).
+double aimed_winding_v(double target_v, double now_v, double winding_v, std::uint32_t diodes,
+                       rectifier_diode diode);
 
 // The PWM converter's figures under its feedback from the open-loop ones
 // (as above): `set` the first output's open-loop full load at the lowest

@@ -43,6 +43,16 @@ static_assert(std::size(converter_names) ==
 constexpr const char* filter_names[] = {"capacitor", "choke"};
 static_assert(std::size(filter_names) == static_cast<std::size_t>(output_filter::choke) + 1,
               "a name for every filter");
+constexpr const char* regulator_names[] = {"none", "linear"};
+static_assert(std::size(regulator_names) == static_cast<std::size_t>(output_regulator::linear) + 1,
+              "a name for every regulator");
+constexpr const char* aim_names[] = {"full_load", "no_load"};
+static_assert(std::size(aim_names) == static_cast<std::size_t>(output_aim::no_load) + 1,
+              "a name for every aim");
+constexpr const char* voltage_verdict_names[] = {"ok", "off", "far"};
+static_assert(std::size(voltage_verdict_names) ==
+                  static_cast<std::size_t>(voltage_verdict::far) + 1,
+              "a name for every verdict");
 constexpr const char* driver_names[] = {"soft_start", "no_soft_start"};
 static_assert(std::size(driver_names) == static_cast<std::size_t>(start_driver::no_soft_start) + 1,
               "a name for every driver");
@@ -122,6 +132,24 @@ bool find_output_filter(std::string_view name, output_filter& filter) {
 
 const char* output_filter_name(output_filter filter) {
     return filter_names[static_cast<int>(filter)];
+}
+
+bool find_output_regulator(std::string_view name, output_regulator& regulator) {
+    return find_named(name, regulator_names, regulator);
+}
+
+const char* output_regulator_name(output_regulator regulator) {
+    return regulator_names[static_cast<int>(regulator)];
+}
+
+bool find_output_aim(std::string_view name, output_aim& aim) {
+    return find_named(name, aim_names, aim);
+}
+
+const char* output_aim_name(output_aim aim) { return aim_names[static_cast<int>(aim)]; }
+
+const char* voltage_verdict_name(voltage_verdict verdict) {
+    return voltage_verdict_names[static_cast<int>(verdict)];
 }
 
 bool find_start_driver(std::string_view name, start_driver& driver) {

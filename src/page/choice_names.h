@@ -13,6 +13,7 @@
 #include "converter.h"
 #include "core_advice.h"
 #include "core_table.h"
+#include "output_choices.h"
 #include "rails.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
@@ -39,6 +40,13 @@ bool find_converter_kind(std::string_view name, converter_kind& kind);
 const char* converter_kind_name(converter_kind kind);
 bool find_output_filter(std::string_view name, output_filter& filter);
 const char* output_filter_name(output_filter filter);
+// "none", "linear"; "full_load", "no_load".
+bool find_output_regulator(std::string_view name, output_regulator& regulator);
+const char* output_regulator_name(output_regulator regulator);
+bool find_output_aim(std::string_view name, output_aim& aim);
+const char* output_aim_name(output_aim aim);
+// "ok", "off", "far".
+const char* voltage_verdict_name(voltage_verdict verdict);
 // "soft_start", "no_soft_start".
 bool find_start_driver(std::string_view name, start_driver& driver);
 const char* start_driver_name(start_driver driver);

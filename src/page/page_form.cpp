@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view further_arrangement_name = "secondary_arrangement_";
 // "secondary_conductor_2" to "_5": a further secondary's conductor.
 constexpr std::string_view further_conductor_name = "secondary_conductor_";
+// "regulator_2" to "_5": what a further output feeds.
+constexpr std::string_view further_regulator_name = "regulator_";
 
 // A further winding's number in a name of `prefix` and one digit, 2 to 5;
 // 0 for any other name.
@@ -84,6 +86,12 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         find_converter_kind(value, input.converter);
     } else if (name == "output_filter") {
         find_output_filter(value, input.filter);
+    } else if (further_number(name, further_regulator_name) != 0) {
+        find_output_regulator(
+            value,
+            input.regulators[further_number(name, further_regulator_name) - first_further_number]);
+    } else if (name == "dc_output_aim") {
+        find_output_aim(value, input.aim);
     } else if (name == "driver") {
         start_driver driver{};
         if (find_start_driver(value, driver)) {

@@ -9,6 +9,7 @@
 // "secondary_arrangement" and "secondary_arrangement_2" to "_5",
 // "rectifier", "wire_grade", "insulation",
 // "winding_order", "turns_rule", "converter", "output_filter", "driver",
+// "regulator_2" to "_5", "dc_output_aim",
 // "core_advice": "open",
 // "core_advice_family": a
 // family's name or "all", "lang": "pl" or "en"); unknown names

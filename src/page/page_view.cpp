@@ -49,6 +49,10 @@ constexpr const char* field_names[] = {
     "output_capacitance",
     "ambient_temperature",
     "diode_capacitance",
+    "dc_output_voltage_2",
+    "dc_output_voltage_3",
+    "dc_output_voltage_4",
+    "dc_output_voltage_5",
 };
 static_assert(std::size(field_names) == page_field_count, "a name for every field");
 
@@ -126,6 +130,19 @@ field_problem check_optional_field(std::string_view text, float& value) {
 
 // The voltage whole turns give (digits x 10^exponent), and its difference
 // from U in percent (in tenths).
+// Within 2 % ok, within 5 % off, beyond far.
+voltage_verdict verdict_of_difference(int difference_tenths) {
+    const int size = difference_tenths < 0 ? -difference_tenths : difference_tenths;
+    return size <= 20   ? voltage_verdict::ok
+           : size <= 50 ? voltage_verdict::off
+                        : voltage_verdict::far;
+}
+
+// The voltage a winding's whole turns give, in V.
+double planned_volts(const planned_turns& turns) {
+    return static_cast<double>(turns.voltage_digits) * std::pow(10.0, turns.voltage_exponent);
+}
+
 void show_plan_voltage(std::uint32_t digits, int exponent, int difference_tenths,
                        const page_notation& notation, shown_number& voltage,
                        readable_text& difference) {
@@ -237,6 +254,7 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
                 show_plan_voltage(turns.voltage_digits, turns.voltage_exponent,
                                   turns.difference_tenths, notation, shown.voltage,
                                   shown.difference);
+                shown.verdict = verdict_of_difference(turns.difference_tenths);
             }
             shown.strands = point.windings[i].strands;
         }
@@ -506,20 +524,117 @@ void show_core(const core_figures& core, const page_notation& notation, page_vie
 }
 
 // The voltage aid: the secondary voltage for the DC output typed.
-void check_voltage_aid(const page_input& input, const page_notation& notation, page_view& view) {
+// The DC outputs typed for the aids: the first's and each further
+// winding's (0 where none is usable).
+struct typed_outputs {
+    float first = 0.0F;
+    float further[most_further_windings] = {};
+};
+
+// The aids' DC outputs checked; the first's winding voltage as with no
+// load, until the design's rails say more (show_output_aids).
+typed_outputs check_voltage_aid(const page_input& input, const page_notation& notation,
+                                page_view& view) {
+    typed_outputs typed;
     float dc_output = 0.0F;
     const std::size_t field = index_of(page_field::dc_output_voltage);
     view.used[field] = true;
+    view.voltage_aim = input.aim;
+    const converter_figures converter = describe_converter(input.converter);
+    view.voltage_nominal_input = notation.show(static_cast<float>(converter.nominal_input_volts));
+    view.voltage_regulated = converter.regulated;
+    for (std::size_t k = 0; k < most_further_windings; ++k) {
+        const std::size_t further = index_of(page_field::dc_output_voltage_2) + k;
+        view.used[further] = true;
+        float volts = 0.0F;
+        view.problems[further] = check_optional_field(input.fields[further], volts);
+        typed.further[k] = view.problems[further] == field_problem::none ? volts : 0.0F;
+    }
     view.problems[field] = check_field(input.fields[field], dc_output);
     if (view.problems[field] != field_problem::none) {
-        return;
+        return typed;
     }
+    typed.first = dc_output;
     const float volts = winding_voltage(dc_output, input.arrangement, input.diode);
     if (volts > 0.0F) {
         view.voltage_known = true;
         view.secondary_voltage_from_output = notation.show(volts);
         view.secondary_voltage_answer =
             notation.typeable(view.secondary_voltage_from_output.value.c_str());
+    }
+    return typed;
+}
+
+// The aids from the design's rails: the first output's at full load (the
+// nominal input), each further one's at full load and the lowest input
+// with its regulator's headroom. A further winding not yet in the rails
+// (its voltage not typed) takes the first output's drops in proportion;
+// without a design (`design` null) each is as with no load.
+void show_output_aids(const transformer_design* design, const design_input& design_in,
+                      const page_input& input, const typed_outputs& typed,
+                      const page_notation& notation, page_view& view) {
+    const bool known = design != nullptr && design->rails.problem == rails_problem::none &&
+                       planned_point(*design).plan.planned;
+    const rails_estimate* const rails = known ? &design->rails : nullptr;
+    const turns_plan* const plan = known ? &planned_point(*design).plan : nullptr;
+    const rectifier_diode diode = input.diode;
+    const auto show_volts = [&notation](double volts, shown_number& shown, readable_text& answer) {
+        if (!shown_as_float(volts)) {
+            return false;
+        }
+        shown = notation.show(static_cast<float>(volts));
+        answer = notation.typeable(shown.value.c_str());
+        return true;
+    };
+    if (view.voltage_known && known && input.aim == output_aim::full_load) {
+        const double aimed = aimed_winding_v(typed.first, rails->outputs[0].loaded[nominal_input],
+                                             planned_volts(plan->windings[1]),
+                                             diodes_in_path(input.arrangement), diode);
+        view.voltage_from_design =
+            show_volts(aimed, view.secondary_voltage_from_output, view.secondary_voltage_answer);
+    }
+    // The first output's share of its winding left at full load, lowest
+    // input, for a winding not in the rails yet.
+    double first_share = 0.0;
+    if (known && rails->count > 0) {
+        const double drops = diodes_in_path(input.arrangement) * forward_drop_v(diode);
+        first_share =
+            (rails->outputs[0].least + drops) / (rails->outputs[0].idle[nominal_input] + drops);
+    }
+    for (std::size_t k = 0; k < most_further_windings; ++k) {
+        if (!(typed.further[k] > 0.0F)) {
+            continue;
+        }
+        further_aid_view& aid = view.further_aids[k];
+        aid.number = first_further_number + static_cast<std::uint32_t>(k);
+        aid.regulator = input.regulators[k];
+        const double target =
+            static_cast<double>(typed.further[k]) +
+            (aid.regulator == output_regulator::linear ? linear_regulator_headroom_v : 0.0);
+        aid.target = notation.tenths(target);
+        aid.dc = notation.show(typed.further[k]);
+        aid.lowest = notation.show(
+            static_cast<float>(describe_converter(input.converter).lowest_input_volts));
+        const secondary_arrangement arrangement = input.further_arrangements[k];
+        const std::uint32_t diodes = diodes_in_path(arrangement);
+        // This winding's place in the rails, when it is in the design.
+        std::size_t in_rails = 0;
+        for (std::size_t j = 0; j < design_in.further_count; ++j) {
+            if (view.further[j].number == aid.number) {
+                in_rails = 1 + j;
+            }
+        }
+        double volts = 0.0;
+        if (known && in_rails != 0 && in_rails < rails->count) {
+            volts = aimed_winding_v(target, rails->outputs[in_rails].least,
+                                    planned_volts(plan->windings[1 + in_rails]), diodes, diode);
+            aid.from_design = volts > 0.0;
+        }
+        if (!aid.from_design) {
+            const double idle = target + diodes * forward_drop_v(diode);
+            volts = first_share > 0.0 ? idle / first_share : idle;
+        }
+        aid.known = show_volts(volts, aid.voltage, aid.answer);
     }
 }
 
@@ -983,6 +1098,8 @@ void show_converter(const transformer_design& design, const design_input& input,
         }
         out.most = notation.tenths(v.most);
         out.least = notation.tenths(v.least);
+        out.low = notation.tenths(v.low);
+        out.high = notation.tenths(v.high);
         out.held = v.held;
     }
 }
@@ -1107,7 +1224,7 @@ page_view compute_view(const page_input& input) {
     const core_figures known_core = check_core(input, notation, view);
     show_core(known_core, notation, view);
     const material_reading material = check_material(input, known_core, notation, view);
-    check_voltage_aid(input, notation, view);
+    const typed_outputs typed = check_voltage_aid(input, notation, view);
     const float frequency_khz = check_frequency(input, view);
     view.arrangement = input.arrangement;
     design_input design_in;
@@ -1133,6 +1250,7 @@ page_view compute_view(const page_input& input) {
         view.advice = show_advice(input, view, design_in, frequency_khz, notation);
     }
     if (!answered) {
+        show_output_aids(nullptr, design_in, input, typed, notation, view);
         return view;
     }
 
@@ -1142,6 +1260,7 @@ page_view compute_view(const page_input& input) {
     // Show it.
     transformer_design design = design_transformer(design_in);
     simulate_rails(design);
+    show_output_aids(&design, design_in, input, typed, notation, view);
     show_snubbers(snubbers_for(design, design_in, design_in.rails.diode_capacitance_pf * 1e-12),
                   view, notation, view.snubbers);
     show_design(design, design_in.further, frequency_khz, notation, view);

@@ -47,6 +47,7 @@
 #include "heating.h"
 #include "notation.h"
 #include "number_writer.h"
+#include "output_choices.h"
 #include "rectifier.h"
 #include "secondary_arrangement.h"
 #include "shown_numbers.h"
@@ -107,8 +108,14 @@ enum class page_field {
     // The rectifier's diodes' junction capacitance (pF; empty: the
     // diodes' default, snubber.h).
     diode_capacitance,
+    // Each further winding's DC output for its aid (V; empty: no aid):
+    // a regulator's output where it has one.
+    dc_output_voltage_2,
+    dc_output_voltage_3,
+    dc_output_voltage_4,
+    dc_output_voltage_5,
 };
-constexpr std::size_t page_field_count = 32;
+constexpr std::size_t page_field_count = 36;
 
 // The warmest air around the transformer the page takes (C): above it
 // the ferrite's curves end before the rise is counted.
@@ -175,6 +182,10 @@ struct page_input {
     // none given: without a soft start for the bridges (IR2153), with one
     // for the push-pull (TL494, SG3525).
     std::optional<start_driver> driver;
+    // "regulator_2" to "_5" (none | linear), by the page's numbers; and the
+    // first output's aid's aim ("dc_output_aim": full_load | no_load).
+    output_regulator regulators[most_further_windings] = {};
+    output_aim aim = output_aim::full_load;
 
     std::string_view& operator[](page_field field) {
         return fields[static_cast<std::size_t>(field)];
@@ -246,6 +257,7 @@ struct point_winding_view {
     std::uint32_t turns = 0;
     shown_number voltage;
     readable_text difference{};  // in percent: "+2,6", "−0,5", "0,0"
+    voltage_verdict verdict = voltage_verdict::ok;
     std::uint32_t strands = 0;
 };
 
@@ -271,6 +283,23 @@ struct further_view {
     result_view wire_diameter;
     wire_view wire;
     strands_view strands;
+};
+
+// A further winding's DC output aid (by its page number): the DC output
+// typed, with the regulator's headroom the voltage its rectifier must give
+// at full load and the lowest input (V), and the winding's voltage for it
+// to type: from the design's rails when this winding is in them, else from
+// the first output's (its drops in proportion), else as with no load.
+struct further_aid_view {
+    bool known = false;
+    std::uint32_t number = 0;
+    output_regulator regulator = output_regulator::none;
+    shown_number dc;       // V, as typed
+    shown_number target;   // V
+    shown_number lowest;   // V, the converter's lowest input
+    shown_number voltage;  // V, the winding's (a half's)
+    readable_text answer{};
+    bool from_design = false;  // the rails of this very winding
 };
 
 // An operating point of the design (transformer_design.h), at 50 kHz or at
@@ -482,7 +511,9 @@ struct rail_view {
     shown_number open_loaded[input_levels];
     shown_number most;   // to rate its capacitors and what it feeds for
     shown_number least;  // full load at the lowest input
-    bool held = true;    // rails.h
+    shown_number low;    // the least and the most of the figures (rails.h)
+    shown_number high;
+    bool held = true;  // rails.h
 };
 
 struct rails_view {
@@ -680,6 +711,14 @@ struct page_view {
     bool voltage_known = false;
     shown_number secondary_voltage_from_output;  // V
     readable_text secondary_voltage_answer{};    // to type: "13,2"
+    // Aimed at full load: by the design's rails for this output (at the
+    // nominal input; the push-pull's is what its feedback holds), else with
+    // no load until they are known.
+    output_aim voltage_aim = output_aim::full_load;
+    bool voltage_from_design = false;
+    shown_number voltage_nominal_input;  // V, what the aim is at
+    bool voltage_regulated = false;      // the push-pull's: what its feedback holds
+    further_aid_view further_aids[most_further_windings];
 
     // The Steinmetz law of the core's loss (heating.h), with the heating.
     number_text steinmetz_k{};

@@ -659,6 +659,7 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         json.value(point.primary_foil);
         json.member("wound_voltage", point.windings[1].voltage);
         json.member("difference", point.windings[1].difference.c_str());
+        json.member("verdict", voltage_verdict_name(point.windings[1].verdict));
         json.key("further");
         json.begin_array();
         for (std::size_t k = 0; k < view.further_count; ++k) {
@@ -670,6 +671,7 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
             json.value(further.turns);
             json.member("voltage", further.voltage);
             json.member("difference", further.difference.c_str());
+            json.member("verdict", voltage_verdict_name(further.verdict));
             json.key("strands");
             json.value(further.strands);
             json.end_object();
@@ -827,8 +829,36 @@ void write_aids(json_writer& json, const page_view& view) {
         json.member("secondary_voltage_from_output", view.secondary_voltage_from_output);
         json.member("answer", view.secondary_voltage_answer.c_str());
         json.member("arrangement", secondary_arrangement_name(view.arrangement));
+        json.member("aim", output_aim_name(view.voltage_aim));
+        json.key("from_design");
+        json.value(view.voltage_from_design);
+        json.member("nominal_input", view.voltage_nominal_input);
+        json.key("regulated");
+        json.value(view.voltage_regulated);
         json.end_object();
     }
+    // Each further winding's aid, by its page number, where a DC output is
+    // typed for it.
+    json.key("further_aids");
+    json.begin_array();
+    for (const further_aid_view& aid : view.further_aids) {
+        if (!aid.known) {
+            continue;
+        }
+        json.begin_object();
+        json.key("number");
+        json.value(aid.number);
+        json.member("regulator", output_regulator_name(aid.regulator));
+        json.member("dc", aid.dc);
+        json.member("target", aid.target);
+        json.member("lowest_input", aid.lowest);
+        json.member("voltage", aid.voltage);
+        json.member("answer", aid.answer.c_str());
+        json.key("from_design");
+        json.value(aid.from_design);
+        json.end_object();
+    }
+    json.end_array();
     json.key("core_area_warning");
     if (!view.core_area_suspect) {
         json.null();
@@ -1055,6 +1085,8 @@ void write_rails(json_writer& json, const page_view& view) {
         }
         json.member("most", out.most);
         json.member("least", out.least);
+        json.member("low", out.low);
+        json.member("high", out.high);
         json.key("held");
         json.value(out.held);
         json.end_object();

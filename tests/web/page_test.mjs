@@ -127,7 +127,7 @@ try {
     [language === "pl" ? `w${nbsp}pełnych zwojach: 13${nbsp}zw.` : "whole turns: 13", { value: "13" }],
     [language === "pl" ? `w${nbsp}pełnych zwojach: 1${nbsp}zw.` : "whole turns: 1", { value: "1" }],
     [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
-     { value: "12.3077" }],
+     { value: "12.3077", verdict: "off" }],
     [null, {}],
     [language === "pl"
       ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
@@ -269,7 +269,7 @@ try {
   await typeInto("core_area", "0,971");
   const plan971 = (await planState()).slice(0, 3);
   checkEqual(JSON.stringify([[`w${nbsp}pełnych zwojach: 67${nbsp}zw.`, { value: "67" }], [`w${nbsp}pełnych zwojach: 5${nbsp}zw.`, { value: "5" }],
-                             [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403" }]]),
+                             [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403", verdict: "ok" }]]),
              JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
   await typeInto("core_area", "10");
   checkEqual("#power=100&core_area=10&secondary_voltage=12", await linkNow(),
@@ -893,12 +893,21 @@ try {
   await typeInto("dc_output_voltage", "35");
   await page.select("#secondary_arrangement", "centre_tap");
   await page.select("#rectifier", "silicon");
+  // With the answers known the aid aims at full load, the bus's sag and
+  // the drops of this design included; with no load 35 + 1.0 V.
+  const fullLoad = await page.$eval("#secondary_voltage_from_output", (e) => ({ ...e.dataset }));
+  check(fullLoad.aim === "full_load" && fullLoad.fromDesign === "true" && Number(fullLoad.value) > 37,
+        `English: 35 V out at full load, above 36 V (${JSON.stringify(fullLoad)})`);
+  await page.select("#dc_output_aim", "no_load");
   checkEqual(`Voltage of each half of the secondary: 36${nbsp}V (the current flows through one diode)`,
-             await page.$eval("#secondary_voltage_from_output", (e) => e.textContent), "English: 35 V out, 36 V");
+             await page.$eval("#secondary_voltage_from_output", (e) => e.textContent), "English: 35 V out with no load, 36 V");
+  check((await linkNow()).includes("dc_output_aim=no_load"), "the aim chosen goes into the link");
+  await page.select("#dc_output_aim", "full_load");
   await page.select("#secondary_arrangement", "single");
   await page.click("#language");
   // Earlier links named the rectifier's circuit: a centre tap is the arrangement.
-  await openLink("#power=100&core_area=10&secondary_voltage=12&dc_output_voltage=35&rectifier=centre_tap_silicon");
+  await openLink("#power=100&core_area=10&secondary_voltage=12&dc_output_voltage=35&rectifier=centre_tap_silicon" +
+                 "&dc_output_aim=no_load");
   checkEqual(JSON.stringify(["centre_tap", "silicon", "36"]),
              JSON.stringify(await page.evaluate(() => ["secondary_arrangement", "rectifier", "secondary_voltage_from_output"]
                .map((id) => document.getElementById(id).value ?? document.getElementById(id).dataset.value))),
@@ -1299,9 +1308,9 @@ try {
   await page.click("#add_winding");
   await page.keyboard.type("15");
   await typeInto("secondary_current_3", "0,5");
-  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837" }, { value: "0.530", awg: "24", diameter: "0.504627" }]),
+  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837", verdict: "ok" }, { value: "0.530", awg: "24", diameter: "0.504627" }]),
              JSON.stringify(await furtherState(2)), "winding 2: ±15 V at 1 A");
-  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837" }, { value: "0.375", awg: "27", diameter: "0.356825" }]),
+  checkEqual(JSON.stringify([{ value: "4" }, { value: "14.8837", verdict: "ok" }, { value: "0.375", awg: "27", diameter: "0.356825" }]),
              JSON.stringify(await furtherState(3)), "winding 3: 15 V at 0.5 A");
   checkEqual(JSON.stringify(["43", "11", "262.5"]),
              JSON.stringify(await page.evaluate(() => ["primary_turns_wound", "secondary_turns_wound", "first_output"]
@@ -1693,6 +1702,8 @@ try {
                   { waitUntil: "load" });
   await page.waitForSelector("html[data-calculator=ready]");
   await page.focus("#ring_height");  // no focus ring on paper
+  // The DC output's aid as the screen has it (aimed at full load).
+  const aidOnScreen = await page.$eval("#secondary_voltage_from_output", (e) => e.textContent.replace(/\s+/g, " "));
   const pdfPath = screenshotPath.replace(/\.png$/, ".pdf");
   writeFileSync(pdfPath, await page.pdf({ format: "A4" }));
   let printed = null;
@@ -1711,7 +1722,7 @@ try {
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
                         "Jak nawinąć: krok po kroku (dla 50 kHz)", "Owiń trzy warstwy taśmy", "Wersja 1",
                         "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
-                        "Napięcie uzwojenia wtórnego: 12 V", "Sprawdzenie",
+                        aidOnScreen.split(" (")[0], "Sprawdzenie",
                         "nawiń 13 zw. (dla wpisanego przekroju",
                         "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci i zniszczy tranzystory"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);

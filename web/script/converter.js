@@ -105,7 +105,7 @@ function showRails(view) {
       : !rails.regulated ? "rail_item" : k === 0 ? "rail_item_regulated" : "rail_item_follows";
     item.textContent = fillIn(t[key], {
       number: output.number, rails: output.arrangement === "symmetric" ? t.rail_each : "",
-      least: output.least.text, most: output.most.text, idle: output.idle[1].text,
+      least: output.least.text, most: output.most.text, low: output.low.text, high: output.high.text,
       set: output.set ? output.set.text : "", lowest, highest });
     Object.assign(item.dataset, { number: String(output.number), held: String(output.held),
                                   noLoad: output.idle[1].value, fullLoad: output.loaded[1].value,

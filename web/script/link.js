@@ -27,7 +27,9 @@ function writeLink() {
     const named = aid.id === "core_help" && coreShape() === "standard" && coreName() !== "";
     if (filled.length > 0 || named) {
       // The shape before the standard core's name: "core_shape=standard&standard_core=ETD34".
-      choiceIds.filter((id) => aidOf(id) === aid && (id !== "standard_core" || named))
+      // The aim of the DC output's aid only when chosen: its usual one goes without saying.
+      choiceIds.filter((id) => aidOf(id) === aid && (id !== "standard_core" || named) &&
+                               (id !== "dc_output_aim" || byId(id).selectedIndex > 0))
         .sort((a, b) => (b === "core_shape") - (a === "core_shape"))
         .forEach((id) => link.set(id, id === "standard_core" ? linkedCoreName() : byId(id).value));
       filled.forEach((id) => link.set(id, typed(id)));

@@ -90,8 +90,11 @@ function showPlan(plan, mismatch) {
   });
   const voltage = byId("wound_voltage");
   voltage.dataset.value = plan.wound_voltage.value;
+  // Its verdict (data-verdict: ok within 2 %, off within 5 %, far beyond).
+  voltage.dataset.verdict = plan.verdict;
   voltage.textContent = fillIn(words().wound_voltage,
-                               { voltage: plan.wound_voltage.text, difference: plan.difference });
+                               { voltage: plan.wound_voltage.text, difference: plan.difference }) +
+    (plan.verdict === "far" ? words().wound_voltage_far : "");
   voltage.hidden = false;
 }
 

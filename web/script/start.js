@@ -17,6 +17,7 @@ const viewParts = [
     } },
   { places: [byId("material_help")], show: (view) => showCoreMaterial(view.core_material) },
   { places: [byId("voltage_help")], show: (view) => showVoltageAid(view.voltage_aid) },
+  { places: furtherNumbers.map(furtherBlock), show: (view) => showFurtherAids(view) },
   { places: [document.querySelector("section.results")],
     show: (view, shown) => {
       showFrequency(view);

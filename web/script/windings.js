@@ -3,7 +3,10 @@
 // results each one's turns, voltage and wire on the primary they all share.
 const furtherNumbers = [2, 3, 4, 5];
 const furtherBlock = (number) => byId(`winding_${number}_fields`);
-const furtherFieldIds = (number) => [`secondary_voltage_${number}`, `secondary_current_${number}`];
+const furtherFieldIds = (number) => [`secondary_voltage_${number}`, `secondary_current_${number}`,
+                                     `dc_output_voltage_${number}`];
+const furtherChoiceIds = (number) => [`secondary_arrangement_${number}`, `secondary_conductor_${number}`,
+                                      `regulator_${number}`];
 
 // A block shows while anything in it is typed or chosen (a link, a value
 // the browser kept) or once added; the add button while one is left.
@@ -11,8 +14,7 @@ function showFurtherFields() {
   furtherNumbers.forEach((number) => {
     const block = furtherBlock(number);
     const filled = furtherFieldIds(number).some((id) => byId(id).value !== "") ||
-      byId(`secondary_arrangement_${number}`).selectedIndex > 0 ||
-      byId(`secondary_conductor_${number}`).selectedIndex > 0;
+      furtherChoiceIds(number).some((id) => byId(id).selectedIndex > 0);
     if (filled) {
       block.hidden = false;
     }
@@ -36,8 +38,7 @@ function removeWinding(number) {
     byId(id).value = "";
     touched.delete(id);
   });
-  byId(`secondary_arrangement_${number}`).selectedIndex = 0;
-  byId(`secondary_conductor_${number}`).selectedIndex = 0;
+  furtherChoiceIds(number).forEach((id) => { byId(id).selectedIndex = 0; });
   furtherBlock(number).hidden = true;
   showFurtherFields();
   byId("add_winding").focus();
@@ -71,8 +72,8 @@ function showFurther(view) {
       const halves = winding.arrangement !== "single";
       showText(`${id}_turns`, fillIn(words()[halves ? "further_turns_halves" : "wound_turns"], { turns: plan.turns }) +
                (view.core_mismatch ? words().wound_for_typed : ""), { value: String(plan.turns) });
-      showText(`${id}_voltage`, fillIn(words().wound_voltage, { voltage: plan.voltage.text, difference: plan.difference }),
-               { value: plan.voltage.value });
+      showText(`${id}_voltage`, fillIn(words().wound_voltage, { voltage: plan.voltage.text, difference: plan.difference }) +
+               (plan.verdict === "far" ? words().wound_voltage_far : ""), { value: plan.voltage.value, verdict: plan.verdict });
     }
     showWire(`${id}_wire`, winding.wire_standard);
     const wire = byId(`${id}_wire`);
@@ -84,6 +85,38 @@ function showFurther(view) {
   });
   byId("further_source").textContent = words().further_source;
 }
+
+// Each further winding's DC output aid, in its block: the winding voltage
+// that gives its DC output (a regulator's input with its headroom) at full
+// load and the lowest input (#further_aid_N, data-value in V, data-target),
+// with a button that types it.
+function showFurtherAids(view) {
+  const t = words();
+  furtherNumbers.forEach((number) => {
+    const aid = (view.further_aids || []).find((a) => a.number === number);
+    const text = byId(`further_aid_${number}`);
+    text.hidden = !aid;
+    byId(`use_further_voltage_${number}`).hidden = !aid;
+    if (!aid) {
+      text.removeAttribute("data-value");
+      return;
+    }
+    const how = aid.from_design ? t.further_aid_design : view.rails ? t.further_aid_first : t.further_aid_alone;
+    const regulated = aid.regulator === "linear";
+    showText(`further_aid_${number}`, fillIn(t[regulated ? "further_aid_regulator" : "further_aid"], {
+      target: aid.target.text, dc: aid.dc.text, lowest: aid.lowest_input.text, voltage: aid.voltage.text, how }),
+    { value: aid.voltage.value, target: aid.target.value, fromDesign: String(aid.from_design) });
+  });
+}
+
+furtherNumbers.forEach((number) => {
+  byId(`use_further_voltage_${number}`).addEventListener("click", () => {
+    const aid = lastView && (lastView.further_aids || []).find((a) => a.number === number);
+    if (aid) {
+      useValue(`secondary_voltage_${number}`, aid.answer);
+    }
+  });
+});
 
 // The RMS currents (A, of a half where a winding has two) behind the copper
 // losses an element shows, in the order it shows them: data-current.
