@@ -1617,6 +1617,107 @@ try {
         await page.$eval("#rails_results", (e) => e.hidden), "2 µF for 200 W: too small, no rails");
   });
 
+  await story("outputs", async () => {
+  // Every output as it will be built. A car amplifier's supply: 12 V,
+  // TL494 push-pull at 40 kHz, ±35 V 400 W and ±15 V 0.3 A for the preamp,
+  // on ETD 54.
+  const rails = () => page.evaluate(() => ({
+    items: [...document.querySelectorAll("#rails li")].map((li) => ({ ...li.dataset, text: li.textContent })),
+    rows: [...document.querySelectorAll("#rails_table_rows tr")].map((tr) => tr.textContent),
+    feedback: document.getElementById("rails_feedback").hidden ? null : { ...document.getElementById("rails_feedback").dataset },
+    battery: document.getElementById("rails_battery").hidden ? null : { ...document.getElementById("rails_battery").dataset },
+    switches: document.getElementById("rails_switches").hidden ? null : { ...document.getElementById("rails_switches").dataset },
+    source: document.getElementById("rails_source").textContent,
+    leakage: document.getElementById("snubber_results").hidden ? null
+      : document.getElementById("leakage_inductance").dataset.value,
+    snubbers: [...document.querySelectorAll("#snubber li")].map((li) => ({ ...li.dataset })),
+    flux: { ...document.getElementById("flux_density").dataset, text: document.getElementById("flux_density").textContent },
+    plan: [...document.querySelectorAll("#plan_windings li")].map((li) => li.textContent),
+    fluxCheck: (() => {
+      const li = document.querySelector("#plan_checks li[data-check=flux]");
+      return li ? { verdict: li.dataset.verdict, text: li.textContent } : null;
+    })(),
+  }));
+  const car = "#converter=push_pull_12&power=400&secondary_voltage=35&secondary_arrangement=symmetric" +
+    "&switching_frequency=40&secondary_voltage_2=15&secondary_current_2=0%2C3&secondary_arrangement_2=symmetric" +
+    "&core_shape=standard&standard_core=ETD54&core_area=2%2C79988";
+  await openLink(car);
+  checkEqual(["none", "soft_start"], await page.evaluate(() => [document.getElementById("insulation").value,
+                                                                document.getElementById("driver").value]),
+             "a battery converter: no mains insulation, a soft-starting controller");
+  let state = await rails();
+  const [first, auxiliary] = state.items;
+  // The plan, the rails and the divider's note say one voltage; open loop
+  // at 90 % with no load at 14.4 V is what the capacitors must stand.
+  check(first.set && state.feedback && state.feedback.set === first.set &&
+        state.plan[1].includes(`sprzężenie zwrotne utrzyma ${Number(first.set).toFixed(1).replace(".", ",")}${nbsp}V`) &&
+        Number(first.set) > 33 && Number(first.set) < 36 && Number(first.most) > 1.3 * Number(first.set),
+        `the car supply: one voltage held, the capacitors for its open loop (${first.text} | ${state.plan[1]})`);
+  check(Number(auxiliary.least) > 13 && Number(auxiliary.most) > Number(auxiliary.least) &&
+        auxiliary.text.includes("idzie za wyjściem 1"),
+        `the car supply: ±15 V follows by its turns (${auxiliary.text})`);
+  checkEqual(4, state.rows.length, "the car supply's table: each output held and without its feedback");
+  check(state.battery && state.battery.fuse === "60" && Number(state.battery.current) > 42,
+        `the battery's current and fuse (${JSON.stringify(state.battery)})`);
+  check(state.switches && state.switches.rating === "55" && Number(state.switches.clamp) > 42,
+        `the switches' rating above the clamp (${JSON.stringify(state.switches)})`);
+  check(!/sieci|253/.test(state.flux.text) && !/sieci/.test(state.source),
+        `no mains words for a battery (${state.flux.text} | ${state.source})`);
+  check(Number(state.leakage) > 0 && state.snubbers.length === 3 &&
+        state.snubbers.slice(0, 2).every((s) => Number(s.r) > 0 && Number(s.c) > 0 && Number(s.p) > 0) &&
+        state.snubbers[2].part === "clamp",
+        `the leakage, each output's RC snubber and the drain clamp (${JSON.stringify(state.snubbers)})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, the car supply's rails");
+  await page.setViewport({ width: 360, height: 800 });
+  checkEqual(360, await page.evaluate(() => document.documentElement.scrollWidth), "the rails at 360 px: no sideways scrolling");
+  // Scrolled to, and the parts laid out once they are on the screen.
+  await page.$eval("#rails_results", (e) => e.scrollIntoView());
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 200))));
+  await page.$eval("#rails_results", (e) => e.scrollIntoView());
+  await (await page.$("#rails_results")).screenshot({ path: screenshotPath.replace(/\.png$/, "-rails-360.png") });
+  await page.setViewport({ width: 800, height: 900 });
+  await openLink(`${car}&lang=en`);
+  state = await rails();
+  check(state.items[0].text.includes("the feedback holds") && state.battery.fuse === "60",
+        `the car supply in English (${state.items[0].text})`);
+
+  // A half-bridge with ±15 V 1 A through a 7815: the aid asks for 17.5 V at
+  // full load and 195.5 V; used twice, it holds within a turn of that.
+  await openLink("#power=300&secondary_voltage=40&secondary_arrangement=symmetric&secondary_voltage_2=15" +
+                 "&secondary_current_2=1&secondary_arrangement_2=symmetric&dc_output_voltage_2=15&regulator_2=linear" +
+                 "&core_shape=standard&standard_core=ETD39&core_area=1%2C24979");
+  const aid = () => page.$eval("#further_aid_2", (e) => (e.hidden ? null : { ...e.dataset, text: e.textContent }));
+  let regulator = await aid();
+  check(regulator && regulator.target === "17.5" && regulator.fromDesign === "true" &&
+        regulator.text.includes("stabilizator"), `the 7815's aid (${JSON.stringify(regulator)})`);
+  for (let round = 0; round < 2; round += 1) {
+    await page.click("#use_further_voltage_2");
+    await page.waitForFunction((value) => document.getElementById("secondary_voltage_2").value.replace(",", ".") === value,
+                               {}, regulator.value);
+    regulator = await aid();
+  }
+  state = await rails();
+  check(Math.abs(Number(state.items[1].least) - 17.5) < 4 && Number(state.items[1].most) < 35,
+        `through the 7815: its input at full load and 195.5 V, and at most within its 35 V (${state.items[1].text})`);
+  const link = await linkNow();
+  check(link.includes("dc_output_voltage_2=15") && link.includes("regulator_2=linear"),
+        `the link carries the further output's aid (${link})`);
+  checkEqual("", (await axeViolations()).join("; "), "axe, a further output's aid");
+
+  // An IR2153 half-bridge at 0.16 T: 43 turns on ETD 39, 0.159 T at 253 V;
+  // its first pulse, 2 × 0.159 + 0.1 T, passes 0.38 T.
+  await openLink("#power=200&core_area=1%2C24979&secondary_voltage=35&core_shape=standard&standard_core=ETD39");
+  state = await rails();
+  check(await page.$eval("#driver", (e) => e.value) === "no_soft_start" && state.flux.verdict === "high" &&
+        Number(state.flux.start) > 0.38 && state.flux.text.includes("łagodnego startu") &&
+        state.fluxCheck.verdict === "high" && state.fluxCheck.text.includes("na starcie"),
+        `an IR2153 at 0.16 T: the first pulse saturates (${state.flux.text} | ${state.fluxCheck.text})`);
+  await page.select("#driver", "soft_start");
+  state = await rails();
+  check(state.flux.verdict === "ok" && !state.flux.start && (await linkNow()).includes("driver=soft_start"),
+        `with a soft start: ok, and the link says so (${state.flux.text})`);
+  });
+
   await story("print", async () => {
   // On paper the push-pull is named and its sheet stays one page.
   await openLink("#converter=push_pull_12&power=300&core_area=1%2C25&secondary_voltage=40" +
