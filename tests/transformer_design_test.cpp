@@ -245,6 +245,36 @@ TEST(TransformerDesign, SeveralSecondariesOnOnePrimary) {
     EXPECT_DOUBLE_EQ(300.0, too_much.windings[1].output_w);
 }
 
+// In the sandwich each further secondary goes where it loses less: the
+// place chosen never loses more copper (2 % aside, for less leakage) than
+// the same build with that winding on the other side of the second half.
+TEST(TransformerDesign, AFurtherWindingWhereItLosesLess) {
+    design_input input = on_standard_core(300, 1.25F, 40, "ETD39");
+    input.arrangement = secondary_arrangement::symmetric;
+    input.further[0] = {15.0F, 1.0, secondary_arrangement::symmetric};  // 10 % of P
+    input.further[1] = {15.0F, 0.5, secondary_arrangement::single};     // 2.5 %
+    input.further_count = 2;
+    input.frequency_hz = 70000.0;
+    const transformer_design design = design_transformer(input);
+    const operating_point& point = design.frequency_point;
+    ASSERT_TRUE(point.build.known && point.spectra_known);
+    const auto copper = [](const operating_point& at) {
+        double loss = 0.0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            loss += at.heat.windings[i].copper_loss_w;
+        }
+        return loss;
+    };
+    const turns_choice same{static_cast<double>(point.windings[0].turns), 1.0, 0};
+    for (const std::uint32_t bit : {1U << 2, 1U << 3}) {
+        operating_point flipped = point;
+        flipped.on_top_windings ^= bit;
+        const operating_point other = trial_point(design, input, same, flipped);
+        ASSERT_TRUE(other.build.known);
+        EXPECT_LE(copper(point), copper(other) * 1.02) << bit;
+    }
+}
+
 // A test winding's material on ETD 34 at 200 W, 35 V. A power ferrite
 // (gapped, or not known) keeps the console's 55 turns, B_high 0.174656 T
 // at Amin. A high-permeability ferrite's flux densities are a power

@@ -70,7 +70,7 @@ winding_build build_on_core(const transformer_design& design, const operating_po
         laid.strands = wound.conductors;
         laid.bifilar_halves = winding.copies == 2;
         laid.share = is_primary(i) ? 1.0 : winding.output_w / input.answers.power;
-        laid.auxiliary = winding.role == winding_role::auxiliary;
+        laid.auxiliary = (point.on_top_windings >> i & 1U) != 0;
         laid.halves_conduct_together =
             !is_primary(i) && winding.arrangement == secondary_arrangement::symmetric;
         laid.current_known = point.spectra_known;
@@ -117,6 +117,71 @@ void take_foil(operating_point& point) {
             wound.conductors = 1;
             wound.foil_width_mm = build.foil_width_mm[i];
             wound.copper_mm2 = build.foil_um[i] / 1000.0 * build.foil_width_mm[i];
+        }
+    }
+}
+
+// The further secondaries wound over the sandwich's second half by their
+// share of P: at most auxiliary_share (winding_build.h).
+std::uint32_t on_top_by_share(const transformer_design& design) {
+    std::uint32_t on_top = 0;
+    for (std::size_t i = 2; i < design.winding_count; ++i) {
+        if (design.windings[i].role == winding_role::auxiliary) {
+            on_top |= 1U << i;
+        }
+    }
+    return on_top;
+}
+
+// The copper's loss of a build at the drawn currents (heat_in's load
+// figures times the point's ratios), with its AC factors.
+double copper_loss_of(heat_input heat_in, const operating_point& point, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        heat_in.windings[i].ac_factor = point.build.ac_factors[i];
+        heat_in.windings[i].copper_mm2 = point.windings[i].copper_mm2;
+        heat_in.windings[i].current_a *= point.current_ratios[i];
+    }
+    const heat_estimate heat = estimate_heat(heat_in);
+    double loss = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        loss += heat.windings[i].copper_loss_w;
+    }
+    return loss;
+}
+
+// Each further secondary in the sandwich between the primary's halves or
+// over its second half, whichever loses less copper (within 2 % of each
+// other: the place of less leakage); one winding at a time, from the share
+// rule's places. The point's build is the chosen one's.
+void place_further_windings(const transformer_design& design, const design_input& input,
+                            const heat_input& heat_in, operating_point& point) {
+    if (design.winding_count < 3 || input.order != winding_order::sandwich ||
+        design.windings[0].copies == 2) {
+        return;
+    }
+    constexpr double same_share = 0.02;
+    const core_figures& core = design.core;
+    const double primary_turns = point.windings[0].turns;
+    double loss = copper_loss_of(heat_in, point, design.winding_count);
+    for (std::size_t i = 2; i < design.winding_count; ++i) {
+        operating_point other = point;
+        other.on_top_windings ^= 1U << i;
+        other.build = build_on_core(design, other, input, true);
+        take_foil(other);
+        if (!other.build.known || other.build.verdict == build_verdict::no) {
+            continue;
+        }
+        const double other_loss = copper_loss_of(heat_in, other, design.winding_count);
+        const bool less_leakage =
+            leakage_inductance_h(other.build, primary_turns, core.mean_turn_mm) <
+            leakage_inductance_h(point.build, primary_turns, core.mean_turn_mm);
+        if (other_loss < loss * (1.0 - same_share) ||
+            (other_loss <= loss * (1.0 + same_share) && less_leakage)) {
+            point.on_top_windings = other.on_top_windings;
+            point.build = other.build;
+            std::copy(std::begin(other.windings), std::end(other.windings),
+                      std::begin(point.windings));
+            loss = other_loss;
         }
     }
 }
@@ -240,6 +305,8 @@ operating_point operate(const transformer_design& design, const design_input& in
                         const turns_choice& copper, const operating_point* currents_from) {
     operating_point point;
     point.frequency_hz = frequency_hz;
+    point.on_top_windings =
+        currents_from != nullptr ? currents_from->on_top_windings : on_top_by_share(design);
     point.copper_scale = copper.copper_scale;
     point.foil_windings = copper.foil_windings;
     const double copper_scale = copper.copper_scale;
@@ -322,6 +389,7 @@ operating_point operate(const transformer_design& design, const design_input& in
     if (!built_for_spectra && point.build.known) {
         point.build = build_on_core(design, point, input, true);
         take_foil(point);
+        place_further_windings(design, input, heat_in, point);
         for (std::size_t i = 0; i < design.winding_count; ++i) {
             heat_in.windings[i].ac_factor = point.build.ac_factors[i];
             heat_in.windings[i].copper_mm2 = point.windings[i].copper_mm2;

@@ -174,8 +174,11 @@ double further_outputs_w(const design_input& input);
 bool further_take_all(const design_input& input);
 
 // A secondary of at most auxiliary_share of P after the first (a driver's
-// supply, a fan's) is an auxiliary: wound last in the sandwich
-// (winding_build.h).
+// supply, a fan's) is an auxiliary: wound last in the sandwich at first
+// (winding_build.h). Once the currents' spectra are known, each further
+// secondary goes between the primary's halves or over them, whichever
+// loses less copper (within 2 % of each other: the place of less leakage
+// inductance), one at a time: operating_point::on_top_windings.
 enum class winding_role { primary, secondary, auxiliary };
 
 // One winding of the list (winding_list.h): what it is, its output and its
@@ -262,6 +265,10 @@ struct operating_point {
     double start_flux_t = 0.0;
     bool start_saturates = false;
 
+    // The further secondaries (bit i: winding i of the list) wound over the
+    // sandwich's second half, not between its halves: by their share of P
+    // at first, then where they lose less (place_further_windings).
+    std::uint32_t on_top_windings = 0;
     winding_build build;  // on the core's room to wind, when known
     heat_estimate heat;   // its copper loss the build's; never cool when the core saturates
 
