@@ -53,6 +53,12 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     if (point.flux == flux_verdict::saturates && point.heat == heat_verdict::cool) {
         fail("a saturating core said to run cool");
     }
+    if (point.start_saturates && (!point.start_checked || point.flux == flux_verdict::ok)) {
+        fail("a first pulse past saturation called ok");
+    }
+    if (point.start_checked != (view.driver == start_driver::no_soft_start)) {
+        fail("a first pulse checked with a soft start, or not without one");
+    }
     const core_material material = view.material.material;
     if (point.heat_known && point.heat != heat_verdict::hot && !material_loss_known(material)) {
         fail("a core whose material loses more than the law said to run cool or warm");
@@ -90,11 +96,18 @@ void check_point(const page_view& view, const point_view& point, double frequenc
     }
     // The limits of the core's material, as its test winding tells it.
     const flux_limits limits = material_flux_limits(view.material.material);
-    const flux_verdict verdict = high <= limits.ok_t     ? flux_verdict::ok
-                                 : high <= limits.most_t ? flux_verdict::high
-                                                         : flux_verdict::saturates;
+    flux_verdict verdict = high <= limits.ok_t     ? flux_verdict::ok
+                           : high <= limits.most_t ? flux_verdict::high
+                                                   : flux_verdict::saturates;
+    // Without a soft start, a first pulse past saturation is high at least.
+    const double start = number(point.start_flux.value);
+    const double saturation = start_saturation_t * material_flux_share(view.material.material);
+    if (point.start_checked && start > saturation && verdict == flux_verdict::ok) {
+        verdict = flux_verdict::high;
+    }
     // Within the shown figures' six digits of the limit, either holds.
-    if (verdict != point.flux && !near(high, limits.ok_t) && !near(high, limits.most_t)) {
+    if (verdict != point.flux && !near(high, limits.ok_t) && !near(high, limits.most_t) &&
+        !(point.start_checked && near(start, saturation))) {
         fail("a flux verdict that its figures do not give");
     }
     // B = U1 / (4 f N1 A), A the known core's Ae, else the typed area.
@@ -255,23 +268,65 @@ void check_plan(const page_view& view) {
     }
 }
 
-// The rails in order, and held only above 0 V.
+// The rails in order, and held only above 0 V: no load above full load
+// and rising with the input where nothing regulates them; the most the
+// highest figure, the least full load at the lowest input.
 void check_rails(const rails_view& rails) {
     if (!rails.known) {
         return;
     }
     for (std::size_t k = 0; k < rails.count; ++k) {
         const rail_view& rail = rails.outputs[k];
-        const double no_load = number(rail.no_load.value);
-        const double full_load = number(rail.full_load.value);
-        const double low_line = number(rail.low_line.value);
-        const double high_line = number(rail.high_line.value);
-        if (full_load > no_load || low_line > high_line || low_line > full_load) {
+        double idle[input_levels] = {};
+        double loaded[input_levels] = {};
+        bool above_zero = true;
+        double highest = 0.0;
+        for (std::size_t i = 0; i < input_levels; ++i) {
+            idle[i] = number(rail.idle[i].value);
+            loaded[i] = number(rail.loaded[i].value);
+            above_zero = above_zero && idle[i] > 0.0 && loaded[i] > 0.0;
+            highest = std::fmax(highest, std::fmax(idle[i], loaded[i]));
+            if (rails.regulated) {
+                const double open_idle = number(rail.open_idle[i].value);
+                above_zero =
+                    above_zero && open_idle > 0.0 && number(rail.open_loaded[i].value) > 0.0;
+                highest = std::fmax(highest, open_idle);
+            }
+        }
+        const double tolerance = 1e-3 * highest;
+        if (!rails.regulated && (loaded[nominal_input] > idle[nominal_input] + tolerance ||
+                                 idle[lowest_input] > idle[nominal_input] ||
+                                 idle[nominal_input] > idle[highest_input])) {
             fail("rails out of their order");
         }
-        if (rail.held != (low_line > 0.0 && full_load > 0.0 && no_load > 0.0 && high_line > 0.0)) {
+        if (rail.held && (number(rail.most.value) < highest - tolerance ||
+                          number(rail.least.value) != loaded[lowest_input])) {
+            fail("a rail's most below a figure, or its least not full load at the lowest input");
+        }
+        if (rail.held != above_zero) {
             fail("a rail said to be held at or below 0 V, or not held above it");
         }
+    }
+}
+
+// A snubber's parts all above nothing, for a leakage above nothing.
+void check_snubbers(const snubbers_view& snubbers) {
+    if (!snubbers.known) {
+        return;
+    }
+    if (!(number(snubbers.leakage.value) > 0.0)) {
+        fail("snubbers for no leakage");
+    }
+    for (std::size_t k = 0; k < snubbers.count; ++k) {
+        const snubber_view& s = snubbers.outputs[k];
+        if (s.known && !(number(s.resistance.value) > 0.0 && number(s.capacitance.value) > 0.0 &&
+                         number(s.power.value) >= 0.0 && number(s.volts.value) > 0.0)) {
+            fail("a snubber of no resistance, capacitance or voltage");
+        }
+    }
+    if (snubbers.clamp_known &&
+        !(number(snubbers.switch_rating.value) >= number(snubbers.clamp_volts.value))) {
+        fail("switches rated below their clamp");
     }
 }
 
@@ -309,6 +364,7 @@ void check_view(const page_view& view) {
     }
     check_plan(view);
     check_rails(view.rails);
+    check_snubbers(view.snubbers);
 }
 
 std::size_t json_of(const std::uint8_t* data, std::size_t size, char* json) {

@@ -154,7 +154,9 @@ std::string netlist(const spice_case& c, double duty) {
         const auto rail = [&](const std::string& node, const std::string& ground, double sign) {
             // Named by both nodes: a symmetric output's negative rail is
             // "0" to "on<k>".
-            const std::string name = node + "_" + ground;
+            std::string name = node;
+            name += "_";
+            name += ground;
             n << "Co" << name << " " << node << " " << ground << " " << o.capacitance_uf
               << "u IC=" << sign * rail_ic << "\n";
             n << "RL" << name << " " << node << " " << ground << " " << o.load_ohm << "\n";

@@ -323,7 +323,9 @@ TEST(ViewJson, CoreAdvice) {
               json.find(R"("area":{"value":"1.7301","text":"1,7301"},"answer":"1,7301"},)"));
     EXPECT_NE(std::string::npos, json.find(R"(],"largest":null,"near":[{"core":"ETD 39/20/13",)"));
     EXPECT_NE(std::string::npos, json.find(R"("reason":"rise","fits":"fits",)"));
-    EXPECT_NE(std::string::npos, json.find(R"(],"rings_left_out":false},"converter":)"));
+    EXPECT_NE(std::string::npos,
+              json.find(R"(],"rings_left_out":false,)"
+                        R"("flux_limit":{"value":"0.14","text":"0,14"}},"converter":)"));
 
     input[page_field::power] = "100000";
     ASSERT_NE(0U, write_view_json(compute_view(input), text, sizeof text));

@@ -247,8 +247,12 @@ struct operating_point {
     double frequency_hz = 0.0;
     double copper_scale = 1.0;        // of every winding's copper (turns_choice)
     std::uint32_t foil_windings = 0;  // foil besides the input's (turns_choice)
-    double design_flux_t = 0.0;       // what the counts are for: 0.15 T, or B_f
-    float primary_count = 0.0F;       // the counts, before whole turns
+    // The further secondaries (bit i: winding i of the list) wound over the
+    // sandwich's second half, not between its halves: by their share of P
+    // at first, then where they lose less (place_further_windings).
+    std::uint32_t on_top_windings = 0;
+    double design_flux_t = 0.0;  // what the counts are for: 0.15 T, or B_f
+    float primary_count = 0.0F;  // the counts, before whole turns
     float secondary_count = 0.0F;
     turns_plan plan;
     int strand_micrometres = 0;  // at f: the strand of 2 delta; 0 at 50 kHz
@@ -258,17 +262,13 @@ struct operating_point {
     double flux_t = 0.0;      // B at Ae, nominal input
     double min_area_flux_t = 0.0;
     double high_line_flux_t = 0.0;
-    flux_verdict flux = flux_verdict::ok;
     // Without a soft start: the first pulse's, 2 B_high + the remanence, and
     // whether it passes saturation (the verdict then at least high).
-    bool start_checked = false;
     double start_flux_t = 0.0;
+    flux_verdict flux = flux_verdict::ok;
+    bool start_checked = false;
     bool start_saturates = false;
 
-    // The further secondaries (bit i: winding i of the list) wound over the
-    // sandwich's second half, not between its halves: by their share of P
-    // at first, then where they lose less (place_further_windings).
-    std::uint32_t on_top_windings = 0;
     winding_build build;  // on the core's room to wind, when known
     heat_estimate heat;   // its copper loss the build's; never cool when the core saturates
 

@@ -1195,6 +1195,8 @@ advice_view show_advice(const page_input& input, const page_view& view, const de
         advice.near_reasons[i] = near_miss_reason(found.near[i]);
     }
     advice.rings_left_out = found.rings_left_out;
+    advice.flux_limit =
+        notation.significant(design_flux_limits(core_material::unknown, design.driver).ok_t);
     return advice;
 }
 

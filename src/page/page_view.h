@@ -628,6 +628,9 @@ struct advice_view {
     advised_core_view near[most_near_misses];
     near_reason near_reasons[most_near_misses] = {};
     bool rings_left_out = false;  // a mains design of every family
+    // The flux density at the highest input a core may have (T): 0.20 T,
+    // 0.14 T without a soft start (transformer_design.h).
+    shown_number flux_limit;
 };
 
 // One of the calculator's two windings, as the console gives it: its wire's

@@ -994,6 +994,7 @@ void write_advice(json_writer& json, const advice_view& advice) {
     json.end_array();
     json.key("rings_left_out");
     json.value(advice.rings_left_out);
+    json.member("flux_limit", advice.flux_limit);
     json.end_object();
 }
 

@@ -11,7 +11,8 @@
 const adviceRoom = (core) => words()[core.by_hand ? "core_advice_room_ring" : "core_advice_room_bobbin"];
 
 // Why the largest core tried does not suit: each limit it fails, in words.
-function adviceReasons(core) {
+// `limit`: the flux density a core may have at the highest input (T).
+function adviceReasons(core, limit) {
   const reasons = [];
   const say = (key, values = {}) => reasons.push(fillIn(words()["core_advice_reason_" + key], values));
   if (core.fits === "unknown") {
@@ -22,7 +23,7 @@ function adviceReasons(core) {
   if (core.flux === "unknown") {
     say("flux_unknown");
   } else if (core.flux !== "ok") {
-    say("flux_" + core.flux, { flux: core.flux_high_line.text });
+    say("flux_" + core.flux, { flux: core.flux_high_line.text, limit: limit.text });
   }
   if (core.heat === "unknown") {
     say("heat_unknown");
@@ -128,7 +129,7 @@ function showNearMisses(advice) {
     Object.assign(item.dataset, { core: core.core, reason: core.reason, figure: nearFigure(core),
                                   volume: core.volume.value });
     item.textContent = fillIn(words().core_advice_near, {
-      name: core.core, volume: core.volume.text, reasons: adviceReasons(core) });
+      name: core.core, volume: core.volume.text, reasons: adviceReasons(core, advice.flux_limit) });
     return item;
   }));
   byId("core_advice_near").hidden = near.length === 0;
@@ -162,7 +163,7 @@ function showAdvice(advice, standard) {
       ...values,
       name: advice.largest.core,
       volume: advice.largest.volume.text,
-      reasons: adviceReasons(advice.largest),
+      reasons: adviceReasons(advice.largest, advice.flux_limit),
     });
   } else {
     status.textContent = fillIn(words().core_advice_found, values);
