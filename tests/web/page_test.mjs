@@ -1317,10 +1317,13 @@ try {
                .map((id) => document.getElementById(id).dataset.value))),
              "one primary for all, and what the first winding delivers");
   const bench = await benchState();
-  checkEqual("0 1 2 0 3", bench.steps.filter((s) => s.kind === "winding").map((s) => s.number).join(" "),
-             "the steps: a half, the first and second secondaries, the other half, the auxiliary");
-  check(bench.steps[8].text.includes("na wierzchu") && bench.steps[4].text.includes("Uzwojenie 2, obie połówki naraz"),
-        `the steps name the windings (${bench.steps[8].text})`);
+  // Each further winding where it loses less: both over the second half,
+  // where the field is weak (between the halves the 10 % one would lose more).
+  checkEqual("0 1 0 2 3", bench.steps.filter((s) => s.kind === "winding").map((s) => s.number).join(" "),
+             "the steps: a half, the first secondary, the other half, the further windings over it");
+  check(bench.steps[6].text.includes("Na wierzchu") && bench.steps[8].text.includes("Na wierzchu") &&
+        bench.steps[6].text.includes("Uzwojenie 2, obie połówki naraz"),
+        `the steps name the windings (${bench.steps[6].text})`);
   let link = await linkNow();
   check(["secondary_voltage_2=15", "secondary_current_2=1", "secondary_arrangement_2=symmetric",
          "secondary_voltage_3=15", "secondary_current_3=0%2C5"].every((part) => link.includes(part)) &&
