@@ -1657,7 +1657,7 @@ try {
         Number(first.set) > 33 && Number(first.set) < 36 && Number(first.most) > 1.3 * Number(first.set),
         `the car supply: one voltage held, the capacitors for its open loop (${first.text} | ${state.plan[1]})`);
   check(Number(auxiliary.least) > 13 && Number(auxiliary.most) > Number(auxiliary.least) &&
-        auxiliary.text.includes("idzie za wyjściem 1"),
+        auxiliary.text.includes(`razem z${nbsp}wyjściem 1`),
         `the car supply: ±15 V follows by its turns (${auxiliary.text})`);
   checkEqual(4, state.rows.length, "the car supply's table: each output held and without its feedback");
   check(state.battery && state.battery.fuse === "60" && Number(state.battery.current) > 42,
