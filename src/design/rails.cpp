@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "ratings.h"
+
 namespace {
 
 bool usable(double value) { return value > 0.0 && std::isfinite(value); }
@@ -34,12 +36,7 @@ double fuse_for(double current_a) {
     // ISO 8820-3 blade (1 to 40 A) and Maxi (to 120 A); ANL / MEGA beyond.
     constexpr double ratings[] = {1,  2,  3,  4,  5,   7.5, 10,  15,  20,  25,  30,  35,  40,
                                   50, 60, 70, 80, 100, 120, 150, 175, 200, 250, 300, 400, 500};
-    for (const double rating : ratings) {
-        if (rating >= current_a) {
-            return rating;
-        }
-    }
-    return 0.0;
+    return first_rating_at_or_above(ratings, current_a);
 }
 
 double idle_output_v(const converter_figures& converter, double input_v, double turns_ratio,

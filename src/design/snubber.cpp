@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design_constants.h"
+#include "ratings.h"
 #include "winding_plan.h"
 
 namespace {
@@ -47,12 +48,8 @@ drain_clamp design_drain_clamp(double inductance_h, double current_a, double bat
     clamp.resistance_ohm = clamp.held_v * clamp.held_v / clamp.power_w;
     clamp.capacitance_f = 1.0 / (clamp_ripple_share * clamp.resistance_ohm * frequency_hz);
     constexpr double ratings[] = {30, 40, 55, 60, 75, 80, 100, 150, 200, 250, 300, 400, 500};
-    for (const double rating : ratings) {
-        if (rating >= switch_rating_headroom * clamp.clamp_v) {
-            clamp.switch_rating_v = rating;
-            break;
-        }
-    }
+    clamp.switch_rating_v =
+        first_rating_at_or_above(ratings, switch_rating_headroom * clamp.clamp_v);
     return clamp;
 }
 
