@@ -258,6 +258,7 @@ void work_currents(const transformer_design& design, const design_input& input,
         }
     }
     std::copy(ratios, ratios + design.winding_count, point.current_ratios);
+    std::copy(std::begin(stage.rail_v), std::end(stage.rail_v), std::begin(point.stage_rail_v));
     point.spectra[0] = stage.primary_spectrum;
     std::copy(stage.winding_spectra, stage.winding_spectra + design.winding_count - 1,
               point.spectra + 1);
@@ -649,7 +650,15 @@ void simulate_rails(transformer_design& design) {
     for (std::size_t i = 0; i < input_levels; ++i) {
         stage_input at = in;
         at.input_v = inputs[i];
-        const stage_result held = simulate_output_stage(at);
+        // At the nominal input the point's own stage, worked for its currents.
+        stage_result held;
+        if (i == nominal_input) {
+            held.known = true;
+            std::copy(std::begin(point.stage_rail_v), std::end(point.stage_rail_v),
+                      std::begin(held.rail_v));
+        } else {
+            held = simulate_output_stage(at);
+        }
         if (!held.known) {
             return;
         }

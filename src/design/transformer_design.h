@@ -291,6 +291,7 @@ struct operating_point {
     // ratio here, the RMS the rectifier draws over the DC figure's (1 where
     // not known).
     stage_input stage_in;  // its leakage referred to the primary (one half); 0: no build
+    double stage_rail_v[most_windings - 1] = {};  // each rail's DC voltage there (V)
     double current_ratios[most_windings] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     double load_currents[most_windings] = {};  // A: each winding's DC figure (of one copy)
     // Each winding's current's spectrum from the output stage (one copy's),
@@ -335,7 +336,8 @@ struct transformer_design {
 constexpr double mismatch_share = 0.03;
 
 // The rails' full-load figures from the output stage of the plan's point
-// (output_stage.h), at the lowest, the nominal and the highest input, with
+// (output_stage.h; the nominal input's is the point's own, worked for its
+// currents), at the lowest, the nominal and the highest input, with
 // the copper, the build's leakage and the bus's ripple; for the push-pull
 // under its feedback and open loop at the largest duty. Where the stage is
 // not known (no core, no build), the estimate stays. Worked apart from
