@@ -229,5 +229,5 @@ function showSnubbers(view) {
   if (first) {
     Object.assign(list.dataset, { r: first.resistance.value, c: first.capacitance.value, p: first.power.value });
   }
-  byId("snubber_source").textContent = t.snubber_source;
+  byId("snubber_source").textContent = t.snubber_source + (clamp ? t.snubber_source_clamp : "");
 }
