@@ -5,6 +5,10 @@
 // says which), with a button that puts it into the secondary voltage's
 // field.
 function showVoltageAid(aid) {
+  // As last shown: a keystroke elsewhere rarely changes it.
+  if (!changedSinceShown("voltage aid", aid, language)) {
+    return;
+  }
   const element = byId("secondary_voltage_from_output");
   byId("voltage_help").classList.toggle("measured", Boolean(aid));
   element.hidden = !aid;

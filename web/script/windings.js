@@ -91,6 +91,9 @@ function showFurther(view) {
 // load and the lowest input (#further_aid_N, data-value in V, data-target),
 // with a button that types it.
 function showFurtherAids(view) {
+  if (!changedSinceShown("further aids", view.further_aids, Boolean(view.rails), language)) {
+    return;
+  }
   const t = words();
   furtherNumbers.forEach((number) => {
     const aid = (view.further_aids || []).find((a) => a.number === number);
