@@ -39,12 +39,23 @@ double fuse_for(double current_a) {
     return first_rating_at_or_above(ratings, current_a);
 }
 
+double input_volts(const converter_figures& converter, input_level level) {
+    return level == lowest_input    ? converter.lowest_input_volts
+           : level == nominal_input ? converter.nominal_input_volts
+                                    : converter.highest_input_volts;
+}
+
+double peak_primary_v(const converter_figures& converter, double input_v) {
+    if (!converter.mains) {
+        return input_v - converter.switch_drop_v;
+    }
+    const double primary_share = converter.kind == converter_kind::half_bridge ? 0.5 : 1.0;
+    return std::sqrt(2.0) * input_v * primary_share;
+}
+
 double idle_output_v(const converter_figures& converter, double input_v, double turns_ratio,
                      std::uint32_t diodes, rectifier_diode diode) {
-    const double bus =
-        converter.mains ? std::sqrt(2.0) * input_v : input_v - converter.switch_drop_v;
-    const double primary_share = converter.kind == converter_kind::half_bridge ? 0.5 : 1.0;
-    return bus * primary_share * turns_ratio - diodes * forward_drop_v(diode);
+    return peak_primary_v(converter, input_v) * turns_ratio - diodes * forward_drop_v(diode);
 }
 
 rails_estimate estimate_rails(const converter_figures& converter, const rail_settings& settings,
@@ -73,11 +84,11 @@ rails_estimate estimate_rails(const converter_figures& converter, const rail_set
         collapses = collapses || !(valley_squared > 0.0);
         return valley_squared > 0.0 ? (peak + std::sqrt(valley_squared)) / 2.0 : 0.0;
     };
-    const double inputs[input_levels] = {
-        converter.lowest_input_volts, converter.nominal_input_volts, converter.highest_input_volts};
+    double inputs[input_levels] = {};
     double idle_bus[input_levels] = {};
     double loaded_bus[input_levels] = {};
     for (std::size_t i = 0; i < input_levels; ++i) {
+        inputs[i] = input_volts(converter, static_cast<input_level>(i));
         idle_bus[i] = bus(inputs[i], false);
         loaded_bus[i] = bus(inputs[i], true);
     }

@@ -174,6 +174,14 @@ constexpr double fuse_headroom = 1.25;
 // above them all.
 double fuse_for(double current_a);
 
+// The input at a level: the converter's lowest, nominal or highest (V).
+double input_volts(const converter_figures& converter, input_level level);
+
+// The primary's pulses' height with no load at `input_v`: the mains' peak
+// (half of it for the half-bridge), or the battery's less the switch's
+// drop.
+double peak_primary_v(const converter_figures& converter, double input_v);
+
 // The highest a winding's output can reach with no load at `input_v`:
 // behind either filter its capacitor charges to the winding's peak (a choke
 // input below its critical load rises to it), less its diodes.

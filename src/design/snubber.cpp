@@ -68,13 +68,8 @@ design_snubbers snubbers_for(const transformer_design& design, const design_inpu
     result.diode_capacitance_f = usable(diode_capacitance_f)
                                      ? diode_capacitance_f
                                      : default_diode_capacitance_f(input.rails.diode);
-    // The primary's voltage at the highest input: the peak of the mains'
-    // bus (half of it for the half-bridge), or the battery less the drop.
-    const double highest = converter.highest_input_volts;
-    const double primary_v =
-        converter.mains
-            ? std::sqrt(2.0) * highest * (converter.kind == converter_kind::half_bridge ? 0.5 : 1.0)
-            : highest - converter.switch_drop_v;
+    // What the primary's pulses reach at the highest input.
+    const double primary_v = peak_primary_v(converter, converter.highest_input_volts);
     result.count = design.winding_count - 1;
     for (std::size_t i = 1; i < design.winding_count; ++i) {
         const double ratio = point.windings[i].turns / primary_turns;

@@ -644,12 +644,10 @@ void simulate_rails(transformer_design& design) {
         return;
     }
     const converter_figures& converter = design.converter;
-    const double inputs[input_levels] = {
-        converter.lowest_input_volts, converter.nominal_input_volts, converter.highest_input_volts};
     rails_estimate worked = rails;
     for (std::size_t i = 0; i < input_levels; ++i) {
         stage_input at = in;
-        at.input_v = inputs[i];
+        at.input_v = input_volts(converter, static_cast<input_level>(i));
         // At the nominal input the point's own stage, worked for its currents.
         stage_result held;
         if (i == nominal_input) {
