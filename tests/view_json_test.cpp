@@ -90,7 +90,7 @@ const char* const ring_example_json =
     R"("high_line":{"value":"0.165657","text":"0,166"},"verdict":"high",)"
     R"("limits":"power_ferrite","ring":true,)"
     R"("frequency":{"value":"50","text":"50"},"driver":"no_soft_start",)"
-    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true},)"
+    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true,"high_by_start":true},)"
     R"("heating":{"primary_resistance":{"value":"0.638946","text":"0,639"},)"
     R"("secondary_resistance":{"value":"0.00351475","text":"0,00351"},)"
     R"("mean_turn_length":{"value":"66.8496","text":"66,8"},)"
@@ -215,7 +215,7 @@ const char* const ring_example_json =
     R"({"check":"flux","verdict":"high","value":{"value":"0.165657","text":"0,166"},)"
     R"("flux":{"value":"0.117925","text":"0,118"},"highest_input":{"value":"253","text":"253"},)"
     R"("min_area":{"value":"0.150597","text":"0,151"},"ring":true,)"
-    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true},)"
+    R"("start":{"value":"0.431314","text":"0,431"},"start_saturates":true,"high_by_start":true},)"
     R"({"check":"build","verdict":"fits","value":{"value":"2.088","text":"2,09"},)"
     R"("room":{"value":"6","text":"6"},"reason":""},)"
     R"({"check":"rise","verdict":"cool","value":{"value":"20.3039","text":"20"}}]}})";

@@ -292,6 +292,7 @@ void check_flux(const transformer_design& design, operating_point& point) {
         point.start_saturates = !(point.start_flux_t <= start_saturation_t * share);
         if (point.start_saturates && point.flux == flux_verdict::ok) {
             point.flux = flux_verdict::high;
+            point.high_by_start = true;
         }
     }
 }

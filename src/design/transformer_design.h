@@ -268,6 +268,7 @@ struct operating_point {
     flux_verdict flux = flux_verdict::ok;
     bool start_checked = false;
     bool start_saturates = false;
+    bool high_by_start = false;  // ok but for the first pulse: high for it
 
     winding_build build;  // on the core's room to wind, when known
     heat_estimate heat;   // its copper loss the build's; never cool when the core saturates

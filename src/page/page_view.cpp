@@ -270,6 +270,7 @@ point_view show_point(const operating_point& point, const std::uint32_t* numbers
         if (point.start_checked) {
             view.start_flux = notation.significant(point.start_flux_t);
             view.start_saturates = point.start_saturates;
+            view.high_by_start = point.high_by_start;
         }
     }
     if (view.flux_known && heat_shown(point)) {
@@ -822,6 +823,7 @@ plan_view show_plan(const transformer_design& design, const std::uint32_t* numbe
         view.start_checked = point.start_checked;
         view.start_flux = point.start_flux;
         view.start_saturates = point.start_saturates;
+        view.high_by_start = point.high_by_start;
     }
     view.build_known = point.build_known;
     if (view.build_known) {

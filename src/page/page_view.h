@@ -337,6 +337,7 @@ struct point_view {
     bool start_checked = false;
     shown_number start_flux;
     bool start_saturates = false;
+    bool high_by_start = false;  // high for the first pulse alone
 
     // With the core known: each winding's resistance and losses (by the
     // design's list: 0 the primary, 1 the answers' secondary, then the
@@ -416,6 +417,7 @@ struct plan_view {
     bool start_checked = false;  // without a soft start: the first pulse's
     shown_number start_flux;
     bool start_saturates = false;
+    bool high_by_start = false;  // high for the first pulse alone
 
     bool build_known = false;
     shown_number build_height;

@@ -623,6 +623,8 @@ void write_plan(json_writer& json, const page_view& view) {
         }
         json.key("start_saturates");
         json.value(plan.start_saturates);
+        json.key("high_by_start");
+        json.value(plan.high_by_start);
         json.end_object();
     }
     if (plan.build_known) {
@@ -705,6 +707,8 @@ void write_point(json_writer& json, const page_view& view, const point_view& poi
         }
         json.key("start_saturates");
         json.value(point.start_saturates);
+        json.key("high_by_start");
+        json.value(point.high_by_start);
         json.end_object();
     }
     json.key("heating");

@@ -93,8 +93,7 @@ function planCheckText(check) {
   const t = words();
   if (check.check === "flux") {
     // High for the first pulse alone, without a soft start: said as such.
-    const byStart = check.verdict === "high" && check.start_saturates && Number(check.value.value) <= 0.2;
-    const verdict = byStart ? fillIn(t.plan_flux_high_start, { start: check.start.text }) : t[`plan_flux_${check.verdict}`];
+    const verdict = check.high_by_start ? fillIn(t.plan_flux_high_start, { start: check.start.text }) : t[`plan_flux_${check.verdict}`];
     return fillIn(t.plan_flux, { flux: check.flux.text, where: t[check.ring ? "flux_where_ring" : "flux_where_min_area"],
                                  min: check.min_area.text, highest: check.highest_input.text,
                                  high: check.value.text, verdict });

@@ -170,7 +170,7 @@ function showFlux(id, flux, frequency, battery = false) {
   const limits = flux.limits === "high_permeability" ? "_high_permeability" : "";
   // Without a soft start the power ferrite's limit is the first pulse's.
   const byStart = flux.start && !limits && flux.verdict !== "saturates"
-    ? (flux.verdict === "ok" ? "_start" : flux.start_saturates && Number(flux.high_line.value) <= 0.2 ? "_start" : "")
+    ? (flux.verdict === "ok" || flux.high_by_start ? "_start" : "")
     : "";
   reason.textContent = t[`flux_reason_${flux.verdict}${limits}${byStart}`];
   byId(id).append(reason);
