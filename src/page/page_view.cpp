@@ -602,6 +602,8 @@ void show_output_aids(const transformer_design* design, const design_input& desi
         first_share =
             (rails->outputs[0].least + drops) / (rails->outputs[0].idle[nominal_input] + drops);
     }
+    const shown_number lowest =
+        notation.show(static_cast<float>(describe_converter(input.converter).lowest_input_volts));
     for (std::size_t k = 0; k < most_further_windings; ++k) {
         if (!(typed.further[k] > 0.0F)) {
             continue;
@@ -614,8 +616,7 @@ void show_output_aids(const transformer_design* design, const design_input& desi
             (aid.regulator == output_regulator::linear ? linear_regulator_headroom_v : 0.0);
         aid.target = notation.tenths(target);
         aid.dc = notation.show(typed.further[k]);
-        aid.lowest = notation.show(
-            static_cast<float>(describe_converter(input.converter).lowest_input_volts));
+        aid.lowest = lowest;
         const secondary_arrangement arrangement = input.further_arrangements[k];
         const std::uint32_t diodes = diodes_in_path(arrangement);
         // This winding's place in the rails, when it is in the design.
