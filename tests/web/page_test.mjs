@@ -605,8 +605,34 @@ try {
     ["core_area_from_size", "core_min_area", "core_path_length", "core_volume", "window_area", "bobbin_area",
      "mean_turn_length"].map((id) => [id, document.getElementById(id).hidden ? null
                                             : document.getElementById(id).dataset.value])));
+  // A named core fills the core's field with its Ae, marked as the core's:
+  // no message, the results shown, the link without it.
+  const coreField = () => page.$eval("#core_area", (e) => JSON.stringify({
+    value: e.value, from: e.dataset.fromCore || null, invalid: e.getAttribute("aria-invalid"),
+    note: document.getElementById("core_area_from_core").hidden ? null
+      : document.getElementById("core_area_from_core").textContent,
+    mismatch: !document.getElementById("core_mismatch").hidden,
+    turns: document.getElementById("primary_turns").dataset.value || null }));
+  await openLink("#power=200&secondary_voltage=35&standard_core=EI33");
+  checkEqual(JSON.stringify({ value: "1,18491", from: "EI 33/29/13", invalid: null,
+                              note: `To przekrój rdzenia EI 33/29/13 z${nbsp}jego danych (Ae). Jeśli masz pomiar albo kartę katalogową, wpisz inny.`,
+                              mismatch: false, turns: "44.7291" }),  // 53 / 1.18491 cm²
+             await coreField(), "a link naming only EI33: its Ae in the core's field, the results");
+  await page.type("#standard_core_name", "x");
+  await settled();
+  checkEqual(JSON.stringify({ value: "", from: null, invalid: "true", note: null, mismatch: false, turns: null }),
+             await coreField(), "a name no core has: the core's field empty again, with its message");
   await openLink("#power=200&secondary_voltage=35&core_shape=standard&standard_core=ETD34");
   checkEqual("ETD 34/17/11", await page.$eval("#standard_core", (e) => e.value), "ETD34 from a link finds ETD 34/17/11");
+  checkEqual("#power=200&secondary_voltage=35&core_shape=standard&standard_core=ETD34", await linkNow(),
+             "the link names the core, not its Ae");
+  await page.select("#standard_core", "E 42/21/15");
+  checkEqual("1,78096", JSON.parse(await coreField()).value, "another core chosen: its Ae");
+  await typeInto("core_area", "1,5");
+  checkEqual(JSON.stringify({ value: "1,5", from: null, invalid: null, note: null, mismatch: true }),
+             JSON.stringify({ ...JSON.parse(await coreField()), turns: undefined }),
+             "a cross-section typed over the core's: typed, with the mismatch warning");
+  await openLink("#power=200&secondary_voltage=35&core_shape=standard&standard_core=ETD34");
   // Ae 97.26 mm2, Amin 91.6 mm2, le 80.1 mm, Ve 7788 mm3 (IEC 60205 from the
   // drawing's nominal sizes); the bobbin (25.2 - 13.6) / 2 x 20.9 mm, its
   // turn pi (13.6 + 5.8) mm.

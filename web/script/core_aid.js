@@ -155,8 +155,50 @@ function showSecondaryVoltageWarning(warning) {
   describe("secondary_voltage");
 }
 
+// A standard core named gives the core's field its Ae, marked as the
+// core's (data-from-core, its name) until a cross-section is typed over it;
+// with no core named any more the field is empty again. A field emptied by
+// hand stays so until another core is named. True when the field changed,
+// so that the view is worked again with it.
+let coreAreaFilledFor = "";
+function fillCoreArea(view) {
+  const field = byId("core_area");
+  const core = coreShape() === "standard" && view.standard_core && view.standard_core.name && view.core
+    ? view.standard_core.name : "";
+  const fromCore = field.dataset.fromCore !== undefined;
+  if (!fromCore && (field.value.trim() !== "" || core === coreAreaFilledFor)) {
+    return false;  // typed: the mismatch warning speaks if it is not the core's
+  }
+  coreAreaFilledFor = core;
+  const value = core ? view.core.answer : "";
+  if (field.value === value && (field.dataset.fromCore || "") === core) {
+    return false;
+  }
+  field.value = value;
+  if (core) {
+    field.dataset.fromCore = core;
+    touched.add("core_area");
+  } else {
+    delete field.dataset.fromCore;
+  }
+  return true;
+}
+
+// The note that the core's field holds the named core's Ae.
+function showCoreAreaFromCore() {
+  const core = byId("core_area").dataset.fromCore;
+  if (!changedSinceShown("core area from core", core, language)) {
+    return;
+  }
+  const note = byId("core_area_from_core");
+  note.hidden = core === undefined;
+  note.textContent = core === undefined ? "" : fillIn(words().core_area_from_core, { name: core });
+  describe("core_area");
+}
+
 // A value the view offers, into a field, as if typed.
 function useValue(id, value) {
+  delete byId(id).dataset.fromCore;
   byId(id).value = value;
   touched.add(id);
   changed();

@@ -14,7 +14,8 @@ function writeLink() {
   const typed = (id) => (calculator ? calculator.kept(byId(id).value) : byId(id).value);
   // The three answers first, in the calculator's order, whatever the form's.
   const rank = (id) => (answerIds.includes(id) ? answerIds.indexOf(id) : answerIds.length);
-  fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "").sort((a, b) => rank(a) - rank(b))
+  // The core's field filled from a named core goes without saying.
+  fieldIds.filter((id) => !aidOf(id) && byId(id).value !== "" && byId(id).dataset.fromCore === undefined).sort((a, b) => rank(a) - rank(b))
     .forEach((id) => link.set(id, typed(id)));
   // The answers' choices that are not what they would be unchosen.
   choiceIds.filter((id) => !aidOf(id) && byId(id).value !== defaultChoice(id))
@@ -81,6 +82,7 @@ function readLink() {
   fieldIds.filter((id) => link.has(id)).forEach((id) => {
     const answer = link.get(id);
     byId(id).value = keptAnswer(answer);
+    delete byId(id).dataset.fromCore;
     linkShortened = linkShortened || answer.length > longestAnswer + 1;
     touched.add(id);
   });
@@ -122,6 +124,9 @@ function readLink() {
       choiceIds.filter((id) => aidOf(id) === aid && id !== "standard_core")
         .forEach((id) => choose(id, link.get(id)));
       if (link.has("standard_core")) {
+        if (!link.has("core_shape")) {
+          byId("core_shape").value = "standard";  // a core named is a standard one
+        }
         // As if typed: the module finds it, or it gets its message.
         byId("standard_core_name").value = keptAnswer(link.get("standard_core"));
         touched.add("standard_core_name");

@@ -57,7 +57,10 @@ function update(offScreenLater = false) {
   if (coreShape() === "standard") {
     fillCoreList();
   }
-  const view = calculator.view(typedFields());
+  let view = calculator.view(typedFields());
+  if (view && fillCoreArea(view)) {
+    view = calculator.view(typedFields());  // with the named core's Ae
+  }
   if (!view) {
     return;
   }
@@ -67,6 +70,7 @@ function update(offScreenLater = false) {
   if (showStandardCore(view.standard_core)) {
     shown.add("core_help");
   }
+  showCoreAreaFromCore();
   showCoreAreaWarning(view.core_area_warning);
   showSecondaryVoltageWarning(view.secondary_voltage_warning);
   showDimensionsWarning(view.dimensions_warning);
@@ -140,6 +144,7 @@ byId("copy_link").addEventListener("click", copyLink);
 byId("answers").addEventListener("submit", (event) => event.preventDefault());
 fieldIds.forEach((id) => {
   byId(id).addEventListener("input", () => {
+    delete byId(id).dataset.fromCore;  // typed over the core's Ae
     touched.add(id);
     changed(true);
   });
