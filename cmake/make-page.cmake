@@ -187,9 +187,20 @@ if(empty)
                       "or data-text not the element's last attribute)")
 endif()
 
-# The texts as data for the script; "</" could end the element early.
-set(texts_data "{\"pl\": ${texts_pl}, \"en\": ${texts_en}}")
-string(REPLACE "</" "<\\/" texts_data "${texts_data}")
+# The texts the page holds as data for the script: only those it may need
+# before a language's file has come (texts.pl.json, texts.en.json); "</"
+# could end the element early.
+set(first_texts "{\"pl\": {}, \"en\": {}}")
+foreach(lang pl en)
+  foreach(key module_not_loaded no_webassembly page_failed link_in_code link_from_file)
+    # The text as JSON (quoted and escaped): GET of an array of it.
+    string(JSON text GET "${texts_${lang}}" ${key})
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(JSON first_texts SET "${first_texts}" ${lang} ${key} "\"${text}\"")
+  endforeach()
+endforeach()
+string(REPLACE "</" "<\\/" first_texts "${first_texts}")
 
 file(READ ${WEB_DIR}/page.css style)
 # The script's files, in this order: the start-up comes last, once every
@@ -215,8 +226,9 @@ winding_csp_hash("\n${qr_library}" qr_hash)
 
 # One page: `module` is the element holding the module's bytes (or nothing),
 # `links` the site's links in the head, `allowed` what the policy allows
-# besides the inline script and style.
-function(winding_page module links allowed out)
+# besides the inline script and style, `texts` the texts it holds, `qr`
+# whether the QR code library is inside.
+function(winding_page module links allowed texts qr out)
   # 'unsafe-inline' only for browsers that know no hashes; the others ignore it.
   string(CONCAT policy
          "default-src 'none'; script-src ${qr_hash} ${script_hash} 'unsafe-inline' 'wasm-unsafe-eval'; "
@@ -226,11 +238,15 @@ function(winding_page module links allowed out)
   string(REPLACE "@CONTENT_SECURITY_POLICY@" "${policy}" page "${page}")
   string(REPLACE "@SITE_LINKS@" "${links}" page "${page}")
   string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
-  string(REPLACE "@TEXTS@" "${texts_data}" page "${page}")
+  string(REPLACE "@TEXTS@" "${texts}" page "${page}")
   string(REPLACE "@MODULE@" "${module}" page "${page}")
   # The library, style and script last: their texts are not searched for
   # the placeholders before them.
-  string(REPLACE "@QR_LIBRARY@" "${qr_library}" page "${page}")
+  if(qr)
+    string(REPLACE "@QR_LIBRARY@" "<script type=\"text/plain\" id=\"qr_library\">\n${qr_library}</script>\n" page "${page}")
+  else()
+    string(REPLACE "@QR_LIBRARY@" "" page "${page}")
+  endif()
   string(REPLACE "@STYLE@" "${style}" page "${page}")
   string(REPLACE "@SCRIPT@" "${script}" page "${page}")
   set(${out} "${page}" PARENT_SCOPE)
@@ -239,11 +255,25 @@ endfunction()
 # --- The one file ---------------------------------------------------------------
 
 if(DEFINED PAGE)
+  # The module and the texts packed: gzip, then base64, each as the file
+  # the site has beside its page. The browser unpacks them
+  # (DecompressionStream).
   find_program(BASE64 base64 REQUIRED)
-  execute_process(COMMAND ${BASE64} -w 0 ${MODULE}
-                  OUTPUT_VARIABLE module_base64 COMMAND_ERROR_IS_FATAL ANY)
-  winding_page("<script type=\"application/octet-stream\" id=\"module\">${module_base64}</script>\n"
-               "" "" page)
+  find_program(GZIP gzip REQUIRED)
+  get_filename_component(page_dir ${PAGE} DIRECTORY)
+  set(packing ${page_dir}/packing)
+  file(MAKE_DIRECTORY ${packing})
+  file(WRITE ${packing}/texts.pl.json "${texts_pl}")
+  file(WRITE ${packing}/texts.en.json "${texts_en}")
+  file(COPY_FILE ${MODULE} ${packing}/winding_calculator.wasm)
+  set(files "")
+  foreach(name winding_calculator.wasm texts.pl.json texts.en.json)
+    execute_process(COMMAND ${GZIP} -9 -n -c ${packing}/${name} COMMAND ${BASE64} -w 0
+                    OUTPUT_VARIABLE packed COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND files "<script type=\"application/octet-stream\" data-file=\"${name}\">${packed}</script>\n")
+  endforeach()
+  file(REMOVE_RECURSE ${packing})
+  winding_page("${files}" "" "" "${first_texts}" TRUE page)
   file(WRITE ${PAGE} "${page}")
 endif()
 
@@ -298,12 +328,19 @@ if(DEFINED SITE)
       "<link rel=\"apple-touch-icon\" href=\"apple-touch-icon.png\">\n"
       "<meta name=\"theme-color\" content=\"${light_background}\" media=\"(prefers-color-scheme: light)\">\n"
       "<meta name=\"theme-color\" content=\"${dark_background}\" media=\"(prefers-color-scheme: dark)\">\n"
-      "<link rel=\"preload\" href=\"winding_calculator.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
+      "<link rel=\"preload\" href=\"winding_calculator.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n"
+      "<link rel=\"preload\" href=\"texts.pl.json\" as=\"fetch\" type=\"application/json\" crossorigin>\n")
   # The manifest, the icons, the module and the service worker, all from
   # the page's own origin.
   winding_page("" "${links}"
-               "img-src 'self'; manifest-src 'self'; connect-src 'self'; worker-src 'self'; " page)
+               "img-src 'self'; manifest-src 'self'; connect-src 'self'; worker-src 'self'; "
+               "${first_texts}" FALSE page)
   file(WRITE ${SITE}/index.html "${page}")
+  # Each language's texts, and the QR code library, fetched when first needed.
+  file(WRITE ${SITE}/texts.pl.json "${texts_pl}")
+  file(WRITE ${SITE}/texts.en.json "${texts_en}")
+  file(WRITE ${SITE}/qrcode.js "${qr_library}")
+  list(APPEND kept texts.pl.json texts.en.json qrcode.js)
 
   # The service worker's cache is named after everything it keeps, so a
   # changed file anywhere in the folder makes a new cache.
@@ -321,7 +358,8 @@ if(DEFINED SITE)
   string(REPLACE "@FILES@\n" "${file_list}" worker "${worker}")
   file(WRITE ${SITE}/service_worker.js "${worker}")
 
-  foreach(name index.html manifest.webmanifest service_worker.js winding_calculator.wasm)
+  foreach(name index.html manifest.webmanifest service_worker.js winding_calculator.wasm texts.pl.json
+               texts.en.json qrcode.js)
     execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name} OUTPUT_FILE ${SITE}/${name}.gz
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

@@ -10,13 +10,14 @@
 // warning for mm² typed as cm², the hints under the labels; the answers in
 // the address (typed, opened from a link, copied), the print button and the
 // site's page opened from disk;
-// one printed A4 page with what matters; axe-core finds no violation
+// one printed A4 page with what matters (from disk no QR code: the site's test
+// reads it over http); axe-core finds no violation
 // of WCAG 2.2 A/AA or of its best practices in either scheme and language,
 // with and without messages shown. Saves a screenshot.
 //
 // Usage: node page_test.mjs page.html screenshot.png [chromium [story]]
 // The checks are told as stories, each from a page of its own; a story's
-// name runs that one alone (typing, links, salvaged-core, core-aid, standard-cores, hints,
+// name runs that one alone (typing, links, salvaged-core, core-aid, standard-cores, layout, hints,
 // window, heating, voltage-aid, halves, frequency, guards, bench, further,
 // advice, converter, print).
 import { execFileSync } from "node:child_process";
@@ -25,7 +26,6 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import jsQR from "jsqr";
 import { checks, launchChromium } from "./harness.mjs";
 
 const [pagePath, screenshotPath, chromium = "/usr/bin/chromium", onlyStory] = process.argv.slice(2);
@@ -93,6 +93,13 @@ try {
     if (text !== "") {
       await page.type(`#${id}`, text);
     }
+    await settled();
+  }
+  // The other language; its texts may come from a file first.
+  async function clickLanguage() {
+    const before = await page.$eval("html", (html) => html.lang);
+    await page.click("#language");
+    await page.waitForFunction((lang) => document.documentElement.lang !== lang, {}, before);
     await settled();
   }
   async function resultState() {
@@ -195,8 +202,11 @@ try {
   await story("typing", async () => {
   // Polish typesetting, in every text the page has: no line may end in a
   // one-letter word, part a number from its unit or "np." from its example.
-  const untied = await page.evaluate(() => {
-    const pl = JSON.parse(document.getElementById("texts").textContent).pl;
+  const untied = await page.evaluate(async () => {
+    // The page's Polish texts, packed inside it as the site has them beside it.
+    const packed = document.querySelector("script[data-file='texts.pl.json']").textContent.trim();
+    const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+    const pl = await new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).json();
     const texts = [];
     const walk = (value) => (typeof value === "string" ? texts.push(value)
       : Object.values(value).forEach(walk));
@@ -362,6 +372,8 @@ try {
   // English, by keyboard: lang follows, the numbers take a decimal point.
   await page.focus("#language");
   await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.documentElement.lang === "en", { timeout: 5000 }).catch(() => {});
+  await settled();
   checkEqual("en", await page.$eval("html", (html) => html.lang), "lang after the switch");
   checkEqual("Converter power (W)", await page.$eval("label[for=power]", (e) => e.textContent),
              "English label, with its unit");
@@ -372,7 +384,7 @@ try {
   checkEqual("#power=100&core_area=10&secondary_voltage=12%2C0&lang=en", await linkNow(),
              "the language in the address");
   await page.screenshot({ path: screenshotPath.replace(/\.png$/, "-en.png"), fullPage: true });
-  await page.click("#language");
+  await clickLanguage();
   checkEqual("pl", await page.$eval("html", (html) => html.lang), "lang back to Polish");
 
   // The dark scheme.
@@ -386,7 +398,7 @@ try {
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     for (const language of ["pl", "en"]) {
       if (await page.$eval("html", (html) => html.lang) !== language) {
-        await page.click("#language");
+        await clickLanguage();
       }
       await typeInto("power", "100");
       await typeInto("core_area", "10");
@@ -399,7 +411,7 @@ try {
   }
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
   if (await page.$eval("html", (html) => html.lang) !== "pl") {
-    await page.click("#language");
+    await clickLanguage();
   }
   await typeInto("power", "100");
   await typeInto("core_area", "10");
@@ -559,12 +571,12 @@ try {
              `(do 30${nbsp}%, także z${nbsp}izolacją między uzwojeniami).`, core.fillText, "the share's text");
   checkEqual(`#power=100&core_area=1%2C28&secondary_voltage=12${ringLink.slice(ringLink.indexOf("&core_shape"))}`,
              await linkNow(), "the link carries the ring and the cross-section");
-  await page.click("#language");
+  await clickLanguage();
   core = await coreState();
   checkEqual("The copper of both windings takes 2.8% of the window's area: they should fit " +
              "(up to 30%, insulation between the windings included).", core.fillText, "English: the share");
   checkEqual("Use this cross-section", await page.$eval("#use_core_area", (e) => e.textContent), "English: the button");
-  await page.click("#language");
+  await clickLanguage();
   const eLink = "#power=100&core_area=10&secondary_voltage=12&core_shape=e&leg_width=12&core_depth=15" +
                 "&window_width=2&window_height=3";
   await openLink(eLink);
@@ -689,6 +701,42 @@ try {
   await page.focus("#standard_core");
   checkEqual("", (await axeViolations()).join("; "), "axe, a standard core chosen");
 
+  });
+
+  await story("layout", async () => {
+  // On a wide screen the plan beside the form, within the first screen of
+  // a link; on a phone a jump to it and back that keeps the address.
+  const link = "#power=300&secondary_voltage=40&secondary_arrangement=symmetric&secondary_voltage_2=15" +
+               "&secondary_current_2=1&standard_core=ETD39";
+  await page.setViewport({ width: 1280, height: 800 });
+  await openLink(link);
+  const wide = await page.evaluate(() => {
+    const plan = document.getElementById("plan").getBoundingClientRect();
+    const form = document.getElementById("answers").getBoundingClientRect();
+    return { top: plan.top >= 0, bottom: plan.bottom <= innerHeight, beside: plan.left >= form.right,
+             jump: document.getElementById("jump_to_plan").getClientRects().length,
+             sideways: document.documentElement.scrollWidth > innerWidth };
+  });
+  checkEqual(JSON.stringify({ top: true, bottom: true, beside: true, jump: 0, sideways: false }), JSON.stringify(wide),
+             "1280 x 800: the plan beside the form, whole on the first screen, no jump link");
+  checkEqual("", (await axeViolations()).join("; "), "axe, the plan beside the form");
+  await page.setViewport({ width: 360, height: 800 });
+  await openLink(link);
+  const before = await page.evaluate(() => location.href);
+  await page.click("#jump_to_plan a");
+  const jumped = await page.evaluate(() => {
+    const plan = document.getElementById("plan").getBoundingClientRect();
+    return { inView: plan.top >= -1 && plan.top < innerHeight / 2, focused: document.activeElement.id };
+  });
+  checkEqual(JSON.stringify({ inView: true, focused: "plan" }), JSON.stringify(jumped), "360 px: the jump to the plan");
+  await page.click("#plan .jump-link");
+  checkEqual(JSON.stringify([before, "answers"]),
+             JSON.stringify(await page.evaluate(() => [location.href, document.activeElement.id])),
+             "360 px: back to the questions, the address as it was");
+  await typeInto("standard_core_name", "");
+  check(await page.$eval("#standard_core", (e) => e.getBoundingClientRect().width) >= 150,
+        "360 px: the empty list of cores is as wide as a name");
+  await page.setViewport({ width: 800, height: 900 });
   });
 
   await story("hints", async () => {
@@ -915,7 +963,7 @@ try {
   check(await page.$eval("#dc_output_voltage_error", (e) => !e.hidden && e.textContent.includes("samą liczbę")),
         "a bad DC output gets the answers' message");
   check(await page.$eval("#secondary_voltage_from_output", (e) => e.hidden), "and no voltage");
-  await page.click("#language");
+  await clickLanguage();
   await typeInto("dc_output_voltage", "35");
   await page.select("#secondary_arrangement", "centre_tap");
   await page.select("#rectifier", "silicon");
@@ -930,7 +978,7 @@ try {
   check((await linkNow()).includes("dc_output_aim=no_load"), "the aim chosen goes into the link");
   await page.select("#dc_output_aim", "full_load");
   await page.select("#secondary_arrangement", "single");
-  await page.click("#language");
+  await clickLanguage();
   // Earlier links named the rectifier's circuit: a centre tap is the arrangement.
   await openLink("#power=100&core_area=10&secondary_voltage=12&dc_output_voltage=35&rectifier=centre_tap_silicon" +
                  "&dc_output_aim=no_load");
@@ -1008,7 +1056,7 @@ try {
                              h.window_fill.value, drawnLoss(h, 0.366216),
                              Number(h.temperature_rise.text.match(/\d+/)[0]) > 51]),
              "symmetric rails: each half's wire, strands and turns; the share, loss and rise");
-  await page.click("#language");
+  await clickLanguage();
   h = await halvesState();
   check(h.secondary_turns_total.text === "2 × 12 turns with a tap in the middle (24 turns in all)" &&
         (await page.$eval("#secondary_halves_heading", (e) => e.textContent)).includes("±U"),
@@ -1020,7 +1068,7 @@ try {
   check(!(await linkNow()).includes("secondary_arrangement") &&
         await page.$eval("#secondary_halves", (e) => e.hidden),
         "a single winding again: no halves, and the link goes without it");
-  await page.click("#language");
+  await clickLanguage();
 
   });
 
@@ -1069,7 +1117,7 @@ try {
         "the frequency cleared: the page as for 50 kHz, no message");
   await typeInto("switching_frequency", "65");
   check((await linkNow()).includes("&switching_frequency=65"), "the link carries the frequency");
-  await page.click("#language");
+  await clickLanguage();
   at = await frequencyState();
   checkEqual(JSON.stringify(["At your frequency: 65\u00a0kHz", "50", "11"]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.value,
@@ -1078,7 +1126,7 @@ try {
   checkEqual("", (await axeViolations()).join("; "), "axe, the frequency aid with its figures");
   await typeInto("switching_frequency", "abc");
   checkEqual("", (await axeViolations()).join("; "), "axe, the frequency's message");
-  await page.click("#language");
+  await clickLanguage();
   await openLink("#power=100&core_area=10&secondary_voltage=12&switching_frequency=100");
   at = await frequencyState();
   check(!at.frequency_needs_core.hidden && at.frequency_temperature_rise.hidden, "no core: what the losses at f need");
@@ -1785,28 +1833,13 @@ try {
     } catch (error) {
       console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
     }
-    // The sheet's QR code reopens this design: its modules, drawn 8 pixels
-    // each, read by jsQR as the page's link.
-    const code = await page.evaluate(() => {
-      const svg = document.getElementById("link_code");
-      const path = svg.querySelector("path");
-      return { size: Number(svg.getAttribute("viewBox").split(" ")[2]), outline: path ? path.getAttribute("d") : "",
-               link: location.href, shown: getComputedStyle(svg).display };
-    });
-    const scale = 8;
-    const width = code.size * scale;
-    const pixels = new Uint8ClampedArray(width * width * 4).fill(255);
-    for (const [, x, y] of code.outline.matchAll(/M(\d+) (\d+)h1v1h-1z/g)) {
-      for (let row = 0; row < scale; row += 1) {
-        for (let column = 0; column < scale; column += 1) {
-          const at = ((Number(y) * scale + row) * width + Number(x) * scale + column) * 4;
-          pixels.fill(0, at, at + 3);
-        }
-      }
-    }
-    const read = jsQR(pixels, width, width);
-    checkEqual(code.link, read ? read.data : null, `three windings on paper${extra}: the QR code holds the link`);
-    checkEqual("none", code.shown, "the QR code only on paper");
+    // From a file on disk no phone could open the address: no QR code,
+    // the line that says how to share the design (the code over http is
+    // the site's test).
+    checkEqual(JSON.stringify([true, false, true]), JSON.stringify(await page.evaluate(() => [
+      document.getElementById("link_code").hidden, document.getElementById("link_from_file").hidden,
+      document.getElementById("page_link").textContent === location.hash])),
+               `three windings on paper${extra}: no QR code from a file, the line and the design's part of the link`);
   }
   // A megabyte answer in a link: the field gets what the page keeps of it
   // (4097 characters: too long, and said so), and the address is written
@@ -1857,10 +1890,11 @@ try {
                         "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci i zniszczy tranzystory"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
-    // The design is in the QR code (read above); the text names the page,
-    // its address broken anywhere: read with the line breaks taken out.
-    check(printed.replace(/\s+/g, "").includes("winding_calculator.html(całyprojektwkodzieQR"),
-          "the printout names the page and its QR code");
+    // From a file on disk the link's design part is printed (broken
+    // anywhere: read with the line breaks taken out), and how to share it.
+    check(printed.replace(/\s+/g, "").includes("Link:#power=100&core_area=10") &&
+          printed.replace(/\s+/g, " ").includes("Z pliku na dysku: bez kodu QR"),
+          "the printout holds the design's link and how to share it");
     for (const text of ["English", "Kopiuj link", "Drukuj", "Jak zmierzyć", "z przodu", "z góry",
                         "Użyj tego przekroju", "Użyj tego napięcia", "Moc wyjściowa", "Częstotliwość przełączania",
                         "jedno uzwojenie i mostek", "Użyj przekroju rdzenia"]) {

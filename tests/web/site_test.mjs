@@ -6,7 +6,11 @@
 // changed page, the next visit online shows the new version; nothing is
 // requested outside the folder, by the page or by its worker; a second copy
 // of the site, another build in another folder of the same host, leaves the
-// first one's cache alone, so the first still works offline.
+// first one's cache alone, so the first still works offline. The first
+// load: what the browser fetches until the empty form is shown, and until
+// the calculator answers (the other language and the QR code library not
+// among them); offline, the other language and a printed sheet's QR code,
+// which holds the page's link.
 //
 // Usage: node site_test.mjs SITE_DIR MAKE_PAGE_ARGS_JSON [chromium]
 //   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
@@ -15,6 +19,7 @@ import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import jsQR from "jsqr";
 import { checks, launchChromium } from "./harness.mjs";
 import { startStaticHost } from "./static_host.mjs";
 
@@ -67,10 +72,28 @@ try {
     checkEqual(worked, values, `${what}: the worked example's data-values`);
   }
 
-  // First visit: the manifest is found and nothing stops installing.
-  await page.goto(host.url, { waitUntil: "load" });
-  await ready();
+  // First visit: the bytes each file took on the wire (gzip from nginx),
+  // until the form is shown and until the calculator answers.
   const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  const urls = new Map();
+  const loaded = [];
+  cdp.on("Network.requestWillBeSent", ({ requestId, request }) => urls.set(requestId, request.url));
+  cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    loaded.push({ file: (urls.get(requestId) || "").replace(host.url, "") || "index.html", bytes: encodedDataLength });
+  });
+  await page.goto(host.url, { waitUntil: "domcontentloaded" });
+  const formShown = loaded.slice();
+  await ready();
+  const answering = loaded.slice();
+  const sum = (list) => list.reduce((total, { bytes }) => total + bytes, 0);
+  console.log(`first load: the form shown with ${formShown.map(({ file, bytes }) => `${file} ${bytes}`).join(", ")}` +
+              ` (${sum(formShown)} bytes); answering with ${answering.map(({ file, bytes }) => `${file} ${bytes}`)
+                .join(", ")} (${sum(answering)} bytes)`);
+  check(sum(formShown) < 64 * 1024, `the empty form shown within 64 KB (${sum(formShown)} bytes)`);
+  checkEqual([], answering.filter(({ file }) => ["texts.en.json", "qrcode.js"].includes(file)).map(({ file }) => file),
+             "neither the other language nor the QR code library in the first load");
+  // The manifest is found and nothing stops installing.
   const manifest = await cdp.send("Page.getAppManifest");
   checkEqual(`${host.url}manifest.webmanifest`, manifest.url, "the manifest's address");
   checkEqual([], manifest.errors, "manifest errors");
@@ -91,6 +114,36 @@ try {
   await page.reload({ waitUntil: "load" });
   await workedExample("offline");
   checkEqual(host.url, await page.evaluate(() => location.origin + location.pathname), "offline: the same page");
+  // Offline, from the worker's copies: English, and a sheet's QR code
+  // (its modules drawn 8 pixels each, read by jsQR) holding the link.
+  await page.click("#language");
+  await page.waitForFunction(() => document.documentElement.lang === "en", { timeout: 5000 })
+    .catch(() => check(false, "offline: the page switches to English"));
+  await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
+  await page.evaluate(() => dispatchEvent(new Event("beforeprint")));
+  const code = await page.evaluate(() => {
+    const svg = document.getElementById("link_code");
+    const outline = svg.querySelector("path");
+    return { size: Number(svg.getAttribute("viewBox").split(" ")[2]), outline: outline ? outline.getAttribute("d") : "",
+             link: location.href, fromFile: !document.getElementById("link_from_file").hidden };
+  });
+  const scale = 8;
+  const width = code.size * scale;
+  const pixels = new Uint8ClampedArray(width * width * 4).fill(255);
+  for (const [, x, y] of code.outline.matchAll(/M(\d+) (\d+)h1v1h-1z/g)) {
+    for (let row = 0; row < scale; row += 1) {
+      for (let column = 0; column < scale; column += 1) {
+        const at = ((Number(y) * scale + row) * width + Number(x) * scale + column) * 4;
+        pixels.fill(0, at, at + 3);
+      }
+    }
+  }
+  const read = width > 0 ? jsQR(pixels, width, width) : null;
+  checkEqual(JSON.stringify([code.link, false]), JSON.stringify([read ? read.data : null, code.fromFile]),
+             "offline, printed from the web: the QR code holds the link (English, worked example)");
+  check(code.link.includes("lang=en") && code.link.includes("power=100"), `the link is the design's (${code.link})`);
+  await page.click("#language");
+  await page.waitForFunction(() => document.documentElement.lang === "pl");
   await page.setOfflineMode(false);
   await host.start();
 

@@ -32,6 +32,7 @@ try {
   const scriptDir = new URL("../../web/script/", import.meta.url);
   await page.addScriptTag({ content: ["helpers.js", "plan.js", "bench.js"]
     .map((name) => readFileSync(new URL(name, scriptDir), "utf8")).join("\n") });
+  await page.evaluate(() => Promise.all([loadTexts("pl"), loadTexts("en")]));  // eslint-disable-line no-undef
   for (const fixture of fixtures) {
     const said = await page.evaluate((view, lang) => {
       // The page's own language switch, without a keystroke's redraw.

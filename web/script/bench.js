@@ -56,8 +56,9 @@ function showBench(view) {
 
 // What to do at the bench for one winding: where it starts, the wire and
 // how its strands lie, the layers, the margins, and its loss factor. The
-// margins and the advice on thinner strands in spans of their own: a
-// printout says the margins once and leaves the advice to the screen.
+// margins, the loss factor and the advice on thinner strands in spans of
+// their own: a printout says the margins once and leaves the others to the
+// screen.
 function windingStepText(step, half, rule, tape) {
   const w = words();
   // The first secondary is the answers'; the others by their number. Of
@@ -84,9 +85,10 @@ function windingStepText(step, half, rule, tape) {
   if (step.on_top) {
     text += " " + w.step_auxiliary;
   }
-  text += " " + fillIn(w.step_ac_factor, { factor: step.ac_factor.text });
-  // Thinner strands would lose less: say so, beside the plan's own rule.
   parts.push(text);
+  // Its loss factor, for the screen: the sheet keeps what to do.
+  parts.push(part("step-ac-factor", " " + fillIn(w.step_ac_factor, { factor: step.ac_factor.text })));
+  // Thinner strands would lose less: say so, beside the plan's own rule.
   if (step.optimum_size.value && Number(step.optimum_size.value) < Number(step.wire.value)) {
     parts.push(part("step-optimum", " " + fillIn(w.step_optimum, { optimum: step.optimum.text,
                                                                    size: step.optimum_size.text, wire_rule: rule })));

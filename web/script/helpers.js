@@ -4,10 +4,42 @@
 const byId = (id) => document.getElementById(id);
 const nbsp = "\u00a0";
 
-// The two languages' texts, put into the page as data when it is built.
+// A file of the site: fetched beside the page, or in the one-file page
+// from inside it (gzip in base64, <script data-file="name">).
+function decode(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  return bytes;
+}
+const oneFilePage = document.querySelector("script[data-file]") !== null;
+function fetchFile(name) {
+  const inside = document.querySelector(`script[data-file="${name}"]`);
+  if (!inside) {
+    return fetch(name);
+  }
+  return Promise.resolve().then(() => new Response(
+    new Blob([decode(inside.textContent.trim())]).stream().pipeThrough(new DecompressionStream("gzip")),
+    { headers: { "Content-Type": name.endsWith(".wasm") ? "application/wasm" : "application/json" } }));
+}
+
+// The two languages' texts. The page holds only the few it may need before
+// they arrive (why it does not work, the printed link) and fetches each
+// language's file when it is first shown: its markup is in Polish already.
 const texts = JSON.parse(byId("texts").textContent);
 let language = "pl";
 const words = () => texts[language];
+const textsLoaded = (lang) => typeof texts[lang].title === "string";
+function loadTexts(lang) {
+  if (textsLoaded(lang)) {
+    return Promise.resolve();
+  }
+  return fetchFile(`texts.${lang}.json`)
+    .then((response) => (response.ok ? response.json() : Promise.reject(new Error(response.statusText))))
+    .then((loaded) => { Object.assign(texts[lang], loaded); });
+}
 // A text with its {placeholders} filled in.
 const fillIn = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
 

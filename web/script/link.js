@@ -142,7 +142,9 @@ function readLink() {
   // names no texts.
   if (linked && Object.hasOwn(texts, linked) && linked !== language) {
     language = linked;
-    showLanguage();
+    if (textsLoaded(language)) {
+      showLanguage();
+    }  // else once its texts have come (start.js)
   }
   if (!linkShortened) {
     byId("page_link").textContent = location.href;
@@ -169,9 +171,12 @@ function showLanguage() {
 }
 
 function switchLanguage() {
-  language = language === "pl" ? "en" : "pl";
-  showLanguage();
-  writeLink();
+  const other = language === "pl" ? "en" : "pl";
+  loadTexts(other).then(() => {
+    language = other;
+    showLanguage();
+    writeLink();
+  }, () => {});  // not fetched (offline before the first visit ended): the page stays as it is
 }
 
 function copyLink() {

@@ -65,6 +65,9 @@ function update(offScreenLater = false) {
     return;
   }
   lastView = view;
+  if (view.results) {
+    loadCodeLibrarySoon();  // a design to print
+  }
   markMissingAnswer();
   const shown = showFields(view);
   if (showStandardCore(view.standard_core)) {
@@ -221,7 +224,17 @@ byId("multiply_dimensions").addEventListener("click", () => {
   });
   changed();
 });
-byId("print_page").addEventListener("click", () => print());
+// The jumps between the form and the plan move the view and the focus;
+// the address keeps the design (its '#' holds the answers).
+document.querySelectorAll("a.jump-link").forEach((link) => link.addEventListener("click", (event) => {
+  event.preventDefault();
+  const target = byId(link.hash.slice(1));
+  target.scrollIntoView({ block: "start" });
+  target.focus({ preventScroll: true });
+}));
+byId("print_page").addEventListener("click", () => {
+  loadCodeLibrary().finally(() => print());
+});
 // The list of cores is worked out only while it is open.
 byId("core_advice_help").addEventListener("toggle", () => scheduleAdvice(0));
 // A link pasted into the address bar of the open page.
@@ -237,23 +250,10 @@ keepFormulasOpenForPrinting();
 showShape();
 readLink();
 
-function decode(base64) {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) {
-    bytes[i] = text.charCodeAt(i);
-  }
-  return bytes;
-}
-
-// The one-file page carries the module's bytes in base64; the hosted site
-// has the module as a file beside the page, compiled while it downloads.
+// The module is compiled while it downloads (or, in the one-file page,
+// while it is unpacked).
 function loadModule() {
-  const embedded = byId("module");
-  if (embedded) {
-    return WebAssembly.instantiate(decode(embedded.textContent.trim()), {});
-  }
-  const response = fetch("winding_calculator.wasm");
+  const response = fetchFile("winding_calculator.wasm");
   if (WebAssembly.instantiateStreaming) {
     return WebAssembly.instantiateStreaming(response, {});
   }
@@ -271,8 +271,8 @@ function notLoaded() {
 }
 
 Promise.resolve()
-  .then(loadModule)
-  .then(({ instance }) => {
+  .then(() => Promise.all([loadModule(), loadTexts(language)]))
+  .then(([{ instance }]) => {
     instance.exports._initialize();
     calculator = moduleBridge(instance.exports);
     // Values the browser kept from an earlier visit count as typed. With
@@ -280,7 +280,11 @@ Promise.resolve()
     fieldIds.filter((id) => byId(id).value !== "").forEach((id) => touched.add(id));
     showShape();  // a shape the browser kept
     showFurtherFields();  // and further windings
-    update();
+    if (document.documentElement.lang !== language) {
+      showLanguage();  // a link's language, now that its texts are here
+    } else {
+      update();
+    }
     if (linkShortened) {
       writeLink();  // the address as the page keeps it
     }
@@ -297,7 +301,7 @@ Promise.resolve()
 // The hosted site works offline once visited: its service worker keeps
 // every file of the folder. When a new version takes over, the page loads
 // again so that what is shown is the new one.
-if (!byId("module") && "serviceWorker" in navigator) {
+if (!oneFilePage && "serviceWorker" in navigator) {
   const hadController = Boolean(navigator.serviceWorker.controller);
   let reloading = false;
   navigator.serviceWorker.addEventListener("controllerchange", () => {
