@@ -83,7 +83,8 @@ file(READ ${WEB_DIR}/texts.en.json texts_en)
 
 # Polish typesetting: no line ends in a one-letter word (a, i, o, u, w, z),
 # and a number stays with its unit, "np." and "IEC" with what follows, a
-# number's groups of three digits together, and so do "2 × 0,400". The texts are written with
+# number's groups of three digits together, "2 ×" with what follows, "F_R =" with its value,
+# and a dash with the word before it (a line never starts with one). The texts are written with
 # plain spaces; the ties go in here, each rule until nothing changes (a
 # match uses up the space that the next one starts from: "z i w").
 string(JSON nbsp GET "[\"\\u00a0\"]" 0)
@@ -95,7 +96,9 @@ set(ties
   "(^|[^A-Za-z])(np\\.|ok\\.|wg|nr) ([^ ])" "\\1\\2${nbsp}\\3"
   "(^|[^A-Za-z])(IEC|ISO|EN|AWG) ([0-9])" "\\1\\2${nbsp}\\3"
   "([0-9]) ([0-9][0-9][0-9])([^0-9]|$)" "\\1${nbsp}\\2\\3"
-  "([0-9}]) × ([0-9{])" "\\1${nbsp}×${nbsp}\\2")
+  "([0-9}]) × " "\\1${nbsp}×${nbsp}"
+  "([^ ]) = ([^ ])" "\\1${nbsp}=${nbsp}\\2"
+  "([^ ]) – " "\\1${nbsp}– ")
 list(LENGTH ties count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)

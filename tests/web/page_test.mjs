@@ -133,11 +133,11 @@ try {
   const workedPlan = (language) => JSON.stringify([
     [language === "pl" ? `w${nbsp}pełnych zwojach: 13${nbsp}zw.` : "whole turns: 13", { value: "13" }],
     [language === "pl" ? `w${nbsp}pełnych zwojach: 1${nbsp}zw.` : "whole turns: 1", { value: "1" }],
-    [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (+2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
+    [language === "pl" ? `napięcie wtórne: 12,3077${nbsp}V (odchyłka +2,6${nbsp}%)` : `secondary voltage: 12.3077${nbsp}V (+2.6%)`,
      { value: "12.3077", verdict: "off" }],
     [null, {}],
     [language === "pl"
-      ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6 × AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
+      ? `lub 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle (6${nbsp}×${nbsp}AWG${nbsp}23): przy ok.${nbsp}50${nbsp}kHz prąd płynie głównie przy powierzchni drutu`
       : `or 7 × 0.560${nbsp}mm in parallel (6 × AWG${nbsp}23): at about 50${nbsp}kHz the current flows near the wire's surface`,
      { count: "7", value: "0.560", awgCount: "6", awg: "23" }],
   ]);
@@ -273,13 +273,13 @@ try {
     heading: `Co nawinąć: półmostek z${nbsp}sieci 230${nbsp}V, 50${nbsp}kHz`,
     windings: [[`Uzwojenie pierwotne: nawiń 13${nbsp}zw., drut 0,400${nbsp}mm.`,
                 { winding: "primary", number: "0", turns: "13", wireMm: "0.400", strands: "1", conductor: "wire" }],
-               [`Uzwojenie wtórne: nawiń 1${nbsp}zw., 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle, napięcie 12,3077${nbsp}V (+2,6${nbsp}%).`,
+               [`Uzwojenie wtórne: nawiń 1${nbsp}zw., 7${nbsp}×${nbsp}0,560${nbsp}mm równolegle, napięcie 12,3077${nbsp}V (odchyłka +2,6${nbsp}%).`,
                 { winding: "secondary", number: "1", turns: "1", wireMm: "0.560", strands: "7", conductor: "wire" }]],
     checks: ["flux", "core"] }), JSON.stringify(await windingPlan()), "worked example: the plan to wind");
   await typeInto("core_area", "0,971");
   const plan971 = (await planState()).slice(0, 3);
   checkEqual(JSON.stringify([[`w${nbsp}pełnych zwojach: 67${nbsp}zw.`, { value: "67" }], [`w${nbsp}pełnych zwojach: 5${nbsp}zw.`, { value: "5" }],
-                             [`napięcie wtórne: 11,9403${nbsp}V (\u22120,5${nbsp}%)`, { value: "11.9403", verdict: "ok" }]]),
+                             [`napięcie wtórne: 11,9403${nbsp}V (odchyłka \u22120,5${nbsp}%)`, { value: "11.9403", verdict: "ok" }]]),
              JSON.stringify(plan971), "0,971 cm²: 67 and 5 turns, 11.9403 V");
   await typeInto("core_area", "10");
   checkEqual("#power=100&core_area=10&secondary_voltage=12", await linkNow(),
@@ -350,7 +350,7 @@ try {
     name: svg.getAttribute("aria-labelledby").split(" ").map((id) => document.getElementById(id).textContent),
   }));
   check(picture.width > 200, `the core's picture is shown (${picture.width} px wide)`);
-  checkEqual("Rdzeń ferrytowy E – widok z\u00a0przodu i\u00a0od strony kolumn", picture.name[0],
+  checkEqual("Rdzeń ferrytowy E\u00a0– widok z\u00a0przodu i\u00a0od strony kolumn", picture.name[0],
              "the picture's text alternative");
   // Each shape's picture fits the phone's width.
   for (const shape of ["round", "ring", "e"]) {
@@ -555,7 +555,7 @@ try {
     const build = document.getElementById("winding_build");
     return [document.getElementById("plan").dataset.pointKhz, document.getElementById("bench_card").dataset.pointKhz,
             build.dataset.reason, document.querySelector("#plan_checks li[data-check=build]").dataset.verdict,
-            build.textContent.includes(`7${"\u00a0"}żył${"\u00a0"}×${"\u00a0"}0,297${"\u00a0"}mm`) &&
+            build.textContent.includes(`7${"\u00a0"}drutów${"\u00a0"}×${"\u00a0"}0,297${"\u00a0"}mm`) &&
               build.textContent.includes(`2,08${"\u00a0"}mm`)];
   })), "the plan and the bench card at 250 kHz, the band wider than the layer");
   const ringLink = "#power=100&secondary_voltage=12&core_shape=ring&outer_diameter=40&inner_diameter=24&ring_height=16";
@@ -567,7 +567,7 @@ try {
   core = await coreState();
   checkEqual(JSON.stringify(["1,28", ["2.8", "yes"]]), JSON.stringify([core.coreField, core.fill]),
              "Use this cross-section: 1,28 in the core field, 2.8 % of the window, fits");
-  checkEqual(`Miedź obu uzwojeń zajmie 2,8${nbsp}% pola okna – uzwojenia powinny się zmieścić ` +
+  checkEqual(`Miedź obu uzwojeń zajmie 2,8${nbsp}% pola okna${nbsp}– uzwojenia powinny się zmieścić ` +
              `(do 30${nbsp}%, także z${nbsp}izolacją między uzwojeniami).`, core.fillText, "the share's text");
   checkEqual(`#power=100&core_area=1%2C28&secondary_voltage=12${ringLink.slice(ringLink.indexOf("&core_shape"))}`,
              await linkNow(), "the link carries the ring and the cross-section");
@@ -687,7 +687,7 @@ try {
   await openLink("#core_shape=standard&standard_core=PQ35%2F35");
   checkEqual(JSON.stringify(["1.96", true]),
              JSON.stringify([(await figures()).core_area_from_size,
-                             (await page.$eval("#core_source", (e) => e.textContent)).includes("Ae, le i\u00a0Ve według katalogu TDK")]),
+                             (await page.$eval("#core_source", (e) => e.textContent)).includes("Ae, le i\u00a0Ve z\u00a0katalogu TDK")]),
              "PQ 35/35: TDK's Ae of 196 mm2, and the text says so");
   await openLink("#core_shape=standard&standard_core=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E");
   checkEqual(JSON.stringify(["true", `Błąd: Nie ma takiego rdzenia na liście. Sprawdź nazwę albo wybierz rdzeń z${nbsp}listy.`,
@@ -1096,8 +1096,8 @@ try {
                              at.frequency_temperature_rise.verdict, at.primary_turns_wound.value]),
              "100 kHz: the aid open, B_f, whole turns, voltage, strands and rise; 55 turns at 50 kHz stay");
   checkEqual(JSON.stringify([`Przy częstotliwości 100${nbsp}kHz`,
-                             `Uzwojenie pierwotne: 38,8387${nbsp}zw. – w${nbsp}pełnych zwojach: 41${nbsp}zw.`,
-                             `Głębokość wnikania w${nbsp}miedź: 0,209${nbsp}mm, więc pojedynczy drut nie grubszy niż 2δ: ` +
+                             `Uzwojenie pierwotne: 38,8387${nbsp}zw.${nbsp}– w${nbsp}pełnych zwojach: 41${nbsp}zw.`,
+                             `Głębokość wnikania w${nbsp}miedzi: 0,209${nbsp}mm, więc pojedynczy drut nie grubszy niż 2δ: ` +
                              `uzwojenie pierwotne 2${nbsp}×${nbsp}0,400${nbsp}mm, wtórne 9${nbsp}×${nbsp}0,400${nbsp}mm równolegle.`]),
              JSON.stringify([at.frequency_heading.text, at.frequency_primary_turns.text, at.frequency_strand.text]),
              "100 kHz in words");
@@ -1252,7 +1252,7 @@ try {
   check(bench.heading === `Jak nawinąć: krok po kroku (dla 50${nbsp}kHz)` &&
         bench.steps[0].text.startsWith(`Taśma marginesowa 2,5${nbsp}mm`) &&
         bench.steps[2].text.includes("bifilarnie") && bench.steps[2].text.includes("odczep środkowy") &&
-        bench.steps[1].text.startsWith("Owiń trzy warstwy taśmy poliestrowej") && !bench.warningShown,
+        bench.steps[1].text.startsWith("Owiń uzwojenie trzema warstwami taśmy poliestrowej") && !bench.warningShown,
         `the steps in Polish (${bench.steps[2].text})`);
   checkEqual("", (await axeViolations()).join("; "), "axe, the bench card");
   await page.select("#winding_order", "simple");
@@ -1395,7 +1395,7 @@ try {
   // where the field is weak (between the halves the 10 % one would lose more).
   checkEqual("0 1 0 2 3", bench.steps.filter((s) => s.kind === "winding").map((s) => s.number).join(" "),
              "the steps: a half, the first secondary, the other half, the further windings over it");
-  check(bench.steps[6].text.includes("Na wierzchu") && bench.steps[8].text.includes("Na wierzchu") &&
+  check(bench.steps[6].text.includes("na wierzchu") && bench.steps[8].text.includes("na wierzchu") &&
         bench.steps[6].text.includes("Uzwojenie 2, obie połówki naraz"),
         `the steps name the windings (${bench.steps[6].text})`);
   let link = await linkNow();
@@ -1881,13 +1881,13 @@ try {
                         "0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw.",
                         "drut nawojowy 0,400 mm (AWG 26)", "drut nawojowy 1,400 mm (AWG 15)",
                         "Uzwojenie pierwotne: nawiń 13 zw.", "Uzwojenie wtórne: nawiń 1 zw.",
-                        "napięcie 12,3077 V (+2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
+                        "napięcie 12,3077 V (odchyłka +2,6 %)", "pierścieniowy", "Średnica zewnętrzna D", "40",
                         "Pole okna: 452,389 mm²", "Miedź obu uzwojeń zajmie 0,7 % pola okna",
-                        "Jak nawinąć: krok po kroku (dla 50 kHz)", "Owiń trzy warstwy taśmy", "Wersja 1",
+                        "Jak nawinąć: krok po kroku (dla 50 kHz)", "Owiń uzwojenie dookoła trzema warstwami taśmy", "Wersja 1",
                         "Napięcie stałe na wyjściu (V)", "10,8", "Schottky’ego (0,6 V)",
                         aidOnScreen.split(" (")[0], "Sprawdzenie",
                         "nawiń 13 zw. (dla wpisanego przekroju",
-                        "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci i zniszczy tranzystory"]) {
+                        "przy wewnętrznej krawędzi 0,614 T", "rdzeń się nasyci, a skok prądu zniszczy tranzystory"]) {
       check(printed.replace(/\s+/g, " ").includes(text), `the printout holds "${text}"`);
     }
     // From a file on disk the link's design part is printed (broken

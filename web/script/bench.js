@@ -36,11 +36,13 @@ function showBench(view) {
   build.steps.forEach((step) => {
     const item = document.createElement("li");
     if (step.kind === "tape") {
-      item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}`], { thickness: step.thickness.text });
+      // Round a ring's winding; between a bobbin's flanges.
+      item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}${ring ? "_ring" : ""}`],
+                                { thickness: step.thickness.text });
       Object.assign(item.dataset, { kind: "tape", layers: String(step.layers), thicknessMm: step.thickness.value });
     } else {
       item.append(...windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule,
-                                     build.steps.find((s) => s.kind === "tape")));
+                                     build.steps.find((s) => s.kind === "tape"), ring));
       Object.assign(item.dataset, {
         kind: "winding", winding: step.winding, number: String(step.number), turns: String(step.turns),
         strands: String(step.strands),
@@ -59,7 +61,7 @@ function showBench(view) {
 // margins, the loss factor and the advice on thinner strands in spans of
 // their own: a printout says the margins once and leaves the others to the
 // screen.
-function windingStepText(step, half, rule, tape) {
+function windingStepText(step, half, rule, tape, ring) {
   const w = words();
   // The first secondary is the answers'; the others by their number. Of
   // foil, a pair of halves lies foil over foil, not side by side.
@@ -71,10 +73,14 @@ function windingStepText(step, half, rule, tape) {
   const wire = step.foil
     ? fillIn(w.step_foil, { thickness: step.wire.text, width: step.foil.width.text,
                             tape: tape ? tape.thickness.text : "" })
-    : fillIn(w[step.triple_insulated ? "step_wire_tiw" : "step_wire"], { wire: step.wire.text, outer: step.outer.text });
+    : fillIn(w[(step.triple_insulated ? "step_wire_tiw" : "step_wire") + (step.strands > 1 ? "_strands" : "")],
+             { wire: step.wire.text, outer: step.outer.text });
   const strands = step.strands > 1 ? fillIn(w.step_strands, { strands: String(step.strands), wire }) : wire;
   const layers = step.foil ? (halves ? "step_layers_foil_halves" : "step_layers_foil") : "step_layers";
-  let text = fillIn(w[which], { number: String(step.number), turns: String(step.turns), wire: strands }) + " " +
+  // Where the first half's end goes: through the margin, to a pin, or out
+  // of a ring.
+  const lead = w[ring ? "step_lead_ring" : Number(step.margin.value) > 0 ? "step_lead_margin" : "step_lead_pin"];
+  let text = fillIn(w[which], { number: String(step.number), turns: String(step.turns), wire: strands, lead }) + " " +
     fillIn(w[layers], { layers: String(step.layers), per_layer: String(step.turns_per_layer) }) +
     (step.foil ? " " + w.step_foil_leads : "");
   const parts = [];
@@ -113,6 +119,7 @@ function buildText(build, ring) {
   // Margins only with the mains' insulation: else the layer is the bobbin's breadth.
   const margins = build.steps.some((step) => step.margin && Number(step.margin.value) > 0);
   const width = ring ? "winding_width_ring" : margins ? "winding_width" : "winding_width_full";
-  return fillIn(w[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text }) +
+  return fillIn(w[`winding_build_${build.verdict}`], { height: build.height.text, room: build.bobbin_height.text,
+                                                      room_where: w[ring ? "build_room_ring" : "build_room_bobbin"] }) +
     " " + fillIn(w[width], { width: build.width.text });
 }

@@ -48,7 +48,7 @@ function planWindingText(winding, mismatch, ring, set = null) {
     : fillIn(winding.turns === 1 ? t.plan_turn : t.plan_turns, { turns: String(winding.turns) });
   const parts = [turns + (mismatch ? t.wound_for_typed : "")];
   if (winding.split.length === 2) {
-    parts.push(fillIn(t.plan_split, { halves: winding.split.join(" + ") }));
+    parts.push(fillIn(t.plan_split, { halves: winding.split.join(`${nbsp}+${nbsp}`) }));
   }
   const conductor = planConductor(winding);
   if (conductor) {
@@ -56,7 +56,7 @@ function planWindingText(winding, mismatch, ring, set = null) {
     parts.push((halves ? eachHalf : "") + conductor);
   }
   if (winding.layers.length > 0) {
-    parts.push(fillIn(t.plan_layers, { layers: winding.layers.join(" + ") }));
+    parts.push(fillIn(t.plan_layers, { layers: winding.layers.join(`${nbsp}+${nbsp}`) }));
   }
   if (winding.voltage) {
     parts.push(fillIn(t.plan_voltage, { voltage: winding.voltage.text, difference: winding.difference }));

@@ -66,7 +66,8 @@ function showFurther(view) {
     byId(id).hidden = false;
     byId(`${id}_name`).textContent = fillIn(words().further_name, {
       number: winding.number, arrangement: words()[`further_arrangement_${winding.arrangement}`],
-      output: winding.output.text, current: winding.current.text });
+      output: winding.output.text, current: winding.current.text,
+      each: winding.arrangement === "single" ? "" : words().further_each_half });
     const plan = planned.find((p) => p.number === winding.number);
     if (plan) {
       const halves = winding.arrangement !== "single";
