@@ -35,7 +35,7 @@ function showFrequency(view) {
   });
   if (at.plan) {
     const { wound_voltage: voltage, difference } = at.plan;
-    showText("frequency_wound_voltage", fillIn(words().wound_voltage, { voltage: voltage.text, difference }),
+    showText("frequency_wound_voltage", fillIn(words().frequency_wound_voltage, { voltage: voltage.text, difference }),
              { value: voltage.value });
   }
   if (at.plan && at.plan.further.length > 0) {

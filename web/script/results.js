@@ -134,7 +134,9 @@ function showFill(fill, view) {
   element.dataset.value = fill.value;
   element.dataset.fits = fill.fits;
   const verdict = { yes: "window_fill_fits", tight: "window_fill_tight", no: "window_fill_too_full" }[fill.fits];
-  let shown = fillIn(words()[verdict], { share: fill.text });
+  const windings = words()[view.further && view.further.windings.length > 0
+    ? "window_fill_windings_all" : "window_fill_windings_both"];
+  let shown = fillIn(words()[verdict], { share: fill.text, windings });
   if (fill.core_differs) {
     shown += " " + fillIn(words().window_fill_core_differs,
                           { typed: fill.core_area_typed.text, measured: view.core.core_area_from_size.text });
