@@ -1806,13 +1806,50 @@ try {
     checkEqual(1, sheet.split("\f").filter((text) => text.trim() !== "").length, "the push-pull on paper: pages");
     check(sheet.replace(/\s+/g, " ").includes("przetwornica przeciwsobna"), "the push-pull on paper: named");
     // The calculator's counts with their whole turns, and the rails.
-    check(sheet.replace(/\s+/g, " ").includes("42,4 zw. 10,6 zw. w pełnych zwojach: 2 × 3 zw."),
+    const flat = sheet.replace(/\s+/g, " ");
+    check(flat.includes("pierwotnego 42,4 zw.") && flat.includes("wtórnego 10,6 zw.") &&
+          flat.includes("w pełnych zwojach: 2 × 3 zw.") && flat.includes("w pełnych zwojach: 12 zw."),
           "the push-pull on paper: the counts with their whole turns");
     check(/1 \(±U\) +([34]\d,\d) \/ \1 V +\1 \/ \1 V +\1 \/ \1 V/.test(sheet) &&
           /1 \(±U\) bez sprzężenia +[34]\d,\d \/ [34]\d,\d V +[45]\d,\d \/ [34]\d,\d V +[56]\d,\d \/ [45]\d,\d V/.test(sheet),
           "the push-pull on paper: the rails held and without the feedback");
   } catch (error) {
     console.warn(`pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
+  }
+
+  // The worst sheets: five windings with every aid that prints (the DC
+  // output, four regulated outputs, the air's temperature) at a frequency,
+  // for each converter and language: one page, every winding's whole turns,
+  // the rails table, the calculator's counts with their whole turns.
+  const fiveWindings = [2, 3, 4, 5].map((n, i) => `&secondary_voltage_${n}=${[15, 12, 5, 24][i]}` +
+    `&secondary_current_${n}=${[1, 0.5, 2, 0.3][i]}&secondary_arrangement_${n}=${n === 2 ? "symmetric" : "single"}` +
+    `&dc_output_voltage_${n}=${[12, 9, 2, 21][i]}&regulator_${n}=linear`).join("");
+  for (const [converter, design] of [
+    ["half_bridge", "power=300&secondary_voltage=40&switching_frequency=70&standard_core=ETD39&dc_output_voltage=38"],
+    ["full_bridge", "power=800&secondary_voltage=60&switching_frequency=60&standard_core=ETD49&dc_output_voltage=58"],
+    ["push_pull_12", "power=400&secondary_voltage=35&switching_frequency=40&standard_core=ETD54&dc_output_voltage=35"],
+    ["push_pull_24", "power=400&secondary_voltage=35&switching_frequency=40&standard_core=ETD54&dc_output_voltage=35"]]) {
+    for (const language of ["pl", "en"]) {
+      const what = `the worst sheet, ${converter}, ${language}`;
+      await openLink(`#converter=${converter}&${design}&secondary_arrangement=symmetric&core_shape=standard` +
+                     `&rectifier=schottky&ambient_temperature=40${fiveWindings}${language === "en" ? "&lang=en" : ""}`);
+      await page.waitForFunction((lang) => document.documentElement.lang === lang, {}, language);
+      await settled();
+      const sheetPdf = screenshotPath.replace(/\.png$/, "-worst.pdf");
+      writeFileSync(sheetPdf, await page.pdf({ format: "A4" }));
+      try {
+        const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [sheetPdf], { encoding: "utf8" }))[1]);
+        const sheet = execFileSync("pdftotext", ["-layout", sheetPdf, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+        const wind = language === "pl" ? /Uzwojenie (pierwotne|wtórne|\d): nawiń/g : /(Primary|Secondary|Winding \d): wind/g;
+        const whole = language === "pl" ? /w pełnych zwojach: \d/g : /whole turns: \d/g;
+        checkEqual(JSON.stringify([1, 6, 2, true]),
+                   JSON.stringify([pages, (sheet.match(wind) || []).length, (sheet.match(whole) || []).length,
+                                   sheet.includes(language === "pl" ? "Napięcia wyjściowe" : "The rails")]),
+                   `${what}: one page, six windings' turns in the plan, the counts' whole turns, the rails`);
+      } catch (error) {
+        console.warn(`pdfinfo or pdftotext (Debian: poppler-utils) did not run: the printout is not read (${error.message})`);
+      }
+    }
   }
 
   // On paper: one A4 page, in both languages, with and without a frequency.
@@ -1837,7 +1874,7 @@ try {
     // the line that says how to share the design (the code over http is
     // the site's test).
     checkEqual(JSON.stringify([true, false, true]), JSON.stringify(await page.evaluate(() => [
-      document.getElementById("link_code").hidden, document.getElementById("link_from_file").hidden,
+      document.getElementById("link_code").hasAttribute("hidden"), document.getElementById("link_from_file").hidden,
       document.getElementById("page_link").textContent === location.hash])),
                `three windings on paper${extra}: no QR code from a file, the line and the design's part of the link`);
   }
@@ -1853,7 +1890,7 @@ try {
   // A link longer than a QR code holds: no code, the link printed whole.
   await openLink(`#power=1${"0".repeat(3000)}`);
   await page.evaluate(() => dispatchEvent(new Event("beforeprint")));
-  check(await page.evaluate(() => document.getElementById("link_code").hidden &&
+  check(await page.evaluate(() => document.getElementById("link_code").hasAttribute("hidden") &&
                             document.getElementById("page_link").textContent.endsWith("0000")),
         "a link too long for a QR code: printed whole");
   await page.setViewport({ width: 800, height: 900 });

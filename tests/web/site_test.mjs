@@ -16,7 +16,7 @@
 //   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
 //   to build the changed page with cmake/make-page.cmake.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import jsQR from "jsqr";
@@ -107,6 +107,27 @@ try {
   check(await page.evaluate(() => navigator.serviceWorker.controller !== null),
         "a service worker controls the page after a reload");
   await workedExample("online");
+  // The worst sheet from the web, its QR code beside the calculator's
+  // numbers: still one page.
+  const worst = "#converter=push_pull_12&power=400&secondary_voltage=35&secondary_arrangement=symmetric" +
+    "&switching_frequency=40&core_shape=standard&standard_core=ETD54&dc_output_voltage=35&rectifier=schottky" +
+    "&ambient_temperature=40" + [2, 3, 4, 5].map((n, i) => `&secondary_voltage_${n}=${[15, 12, 5, 24][i]}` +
+      `&secondary_current_${n}=${[1, 0.5, 2, 0.3][i]}&dc_output_voltage_${n}=${[12, 9, 2, 21][i]}&regulator_${n}=linear`)
+      .join("");
+  await page.goto("about:blank");
+  await page.goto(host.url + worst, { waitUntil: "load" });
+  await ready();
+  await page.waitForFunction(() => document.getElementById("page_link").dataset.pending === undefined);
+  const worstPdf = join(scratch, "worst.pdf");
+  writeFileSync(worstPdf, await page.pdf({ format: "A4" }));
+  try {
+    const pages = /Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [worstPdf], { encoding: "utf8" }))[1];
+    checkEqual(JSON.stringify(["1", true]), JSON.stringify([pages, await page.evaluate(
+      () => !document.getElementById("link_code").hasAttribute("hidden"))]),
+               "the worst sheet from the web: one page, with its QR code");
+  } catch (error) {
+    console.warn(`pdfinfo (Debian: poppler-utils) did not run: the sheet is not read (${error.message})`);
+  }
 
   // No host and no network: the page still comes, and still calculates.
   await host.stop();

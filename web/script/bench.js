@@ -33,12 +33,21 @@ function showBench(view) {
              widthMm: build.width.value, ...(build.reason ? { reason: build.reason } : {}) });
   const rule = words()[at ? "bench_strand_rule_frequency" : "bench_strand_rule"];
   let primaryHalves = 0;
-  build.steps.forEach((step) => {
+  const firstTape = new Map();  // layers -> the step that first wraps so many
+  build.steps.forEach((step, index) => {
     const item = document.createElement("li");
     if (step.kind === "tape") {
-      // Round a ring's winding; between a bobbin's flanges.
-      item.textContent = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}${ring ? "_ring" : ""}`],
-                                { thickness: step.thickness.text });
+      // Round a ring's winding; between a bobbin's flanges. On paper a
+      // wrap said before is named by its step.
+      const text = fillIn(words()[`step_tape_${step.layers === 1 ? 1 : 3}${ring ? "_ring" : ""}`],
+                          { thickness: step.thickness.text });
+      if (firstTape.has(step.layers)) {
+        item.append(part("step-full", text),
+                    part("step-again", fillIn(words().step_tape_again, { step: String(firstTape.get(step.layers)) })));
+      } else {
+        firstTape.set(step.layers, index + 1);
+        item.textContent = text;
+      }
       Object.assign(item.dataset, { kind: "tape", layers: String(step.layers), thicknessMm: step.thickness.value });
     } else {
       item.append(...windingStepText(step, step.winding === "primary_half" ? ++primaryHalves : 0, rule,

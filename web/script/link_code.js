@@ -78,7 +78,7 @@ function drawLinkCode() {
   const fromFile = byId("link_from_file");
   fromFile.hidden = shareable();
   if (!shareable()) {
-    svg.hidden = true;
+    svg.setAttribute("hidden", "");
     fromFile.textContent = words().link_from_file;
     // The file's own path is of no use elsewhere: the design is the rest.
     byId("page_link").textContent = location.hash || link;
@@ -93,7 +93,7 @@ function drawLinkCode() {
     code.addData(link);
     code.make();
   } catch {
-    svg.hidden = true;  // longer than a QR code holds: the printed link alone
+    svg.setAttribute("hidden", "");  // longer than a QR code holds: the printed link alone
     return;
   }
   const count = code.getModuleCount();
@@ -111,7 +111,7 @@ function drawLinkCode() {
   path.setAttribute("d", outline);
   svg.setAttribute("viewBox", `0 0 ${size} ${size}`);
   svg.append(path);
-  svg.hidden = false;
+  svg.removeAttribute("hidden");  // SVG: no .hidden
   // The design is in the code: the sheet's text names the page it opens.
   byId("page_link").textContent = `${link.split("#")[0]} ${words().link_in_code}`;
 }
