@@ -64,6 +64,8 @@ if (!chromium) {
   exports._initialize();
   const bridgeSource = readFileSync(new URL("../web/script/bridge.js", import.meta.url), "utf8");
   const calculator = vm.runInThisContext(`(() => {\n${bridgeSource}\nreturn moduleBridge;\n})()`)(exports);
+  // The standard cores, as the page hands them over once it has fetched them.
+  calculator.loadCores(readFileSync(new URL("../web/standard_cores.txt", import.meta.url)));
   await report(async (fields) => {
     const start = performance.now();
     const result = calculator.view(fields);
@@ -97,6 +99,8 @@ if (!chromium) {
     await page.waitForFunction(() => document.documentElement.dataset.calculator === "ready");
     const bridgeSource = readFileSync(new URL("../web/script/bridge.js", import.meta.url), "utf8");
     await page.evaluate(`${bridgeSource}\nwindow.benchCalculator = moduleBridge(window.benchExports);`);
+    await page.evaluate((table) => window.benchCalculator.loadCores(new TextEncoder().encode(table)),
+                        readFileSync(new URL("../web/standard_cores.txt", import.meta.url), "utf8"));
     const session = await page.createCDPSession();
     await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
     // The page's own bridge on the page's module, timed in the page.

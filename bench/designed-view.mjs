@@ -36,6 +36,8 @@ const exports = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(mod
 exports._initialize();
 const bridgeSource = readFileSync(new URL("../web/script/bridge.js", import.meta.url), "utf8");
 const calculator = vm.runInThisContext(`(() => {\n${bridgeSource}\nreturn moduleBridge;\n})()`)(exports);
+// The standard cores, as the page hands them over once it has fetched them.
+calculator.loadCores(readFileSync(new URL("../web/standard_cores.txt", import.meta.url)));
 for (const [name, fields] of supplies) {
   const times = [];
   for (let i = 0; i < runs; i += 1) {

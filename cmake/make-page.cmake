@@ -8,7 +8,8 @@
 # script can run in the page.
 #
 # Makes either or both of:
-#   PAGE  the one file: the module in base64 inside, nothing fetched;
+#   PAGE  the one file: the module, the texts and the standard cores packed
+#         inside, nothing fetched;
 #   SITE  a folder for any static web host: index.html, the module beside
 #         it, a web app manifest, icons made from web/icon.svg, a service
 #         worker that keeps the folder for offline use, and a .gz beside
@@ -269,8 +270,9 @@ if(DEFINED PAGE)
   file(WRITE ${packing}/texts.pl.json "${texts_pl}")
   file(WRITE ${packing}/texts.en.json "${texts_en}")
   file(COPY_FILE ${MODULE} ${packing}/winding_calculator.wasm)
+  file(COPY_FILE ${WEB_DIR}/standard_cores.txt ${packing}/standard_cores.txt)
   set(files "")
-  foreach(name winding_calculator.wasm texts.pl.json texts.en.json)
+  foreach(name winding_calculator.wasm texts.pl.json texts.en.json standard_cores.txt)
     execute_process(COMMAND ${GZIP} -9 -n -c ${packing}/${name} COMMAND ${BASE64} -w 0
                     OUTPUT_VARIABLE packed COMMAND_ERROR_IS_FATAL ANY)
     string(APPEND files "<script type=\"application/octet-stream\" data-file=\"${name}\">${packed}</script>\n")
@@ -343,7 +345,10 @@ if(DEFINED SITE)
   file(WRITE ${SITE}/texts.pl.json "${texts_pl}")
   file(WRITE ${SITE}/texts.en.json "${texts_en}")
   file(WRITE ${SITE}/qrcode.js "${qr_library}")
-  list(APPEND kept texts.pl.json texts.en.json qrcode.js)
+  # The standard cores, fetched when a core is first named, listed,
+  # measured or advised.
+  file(COPY_FILE ${WEB_DIR}/standard_cores.txt ${SITE}/standard_cores.txt)
+  list(APPEND kept texts.pl.json texts.en.json qrcode.js standard_cores.txt)
 
   # The service worker's cache is named after everything it keeps, so a
   # changed file anywhere in the folder makes a new cache.
@@ -362,7 +367,7 @@ if(DEFINED SITE)
   file(WRITE ${SITE}/service_worker.js "${worker}")
 
   foreach(name index.html manifest.webmanifest service_worker.js winding_calculator.wasm texts.pl.json
-               texts.en.json qrcode.js)
+               texts.en.json qrcode.js standard_cores.txt)
     execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name} OUTPUT_FILE ${SITE}/${name}.gz
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

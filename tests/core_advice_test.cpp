@@ -67,7 +67,7 @@ TEST(CoreAdvice, SmallestOfAFamilyThatSuits) {
         const standard_core smaller = find_standard_core(c.smaller);
         ASSERT_NE(nullptr, smaller.entry);
         const core_trial trial =
-            try_core(c.input, static_cast<std::size_t>(smaller.entry - core_table));
+            try_core(c.input, static_cast<std::size_t>(smaller.entry - core_table().first));
         EXPECT_EQ(c.smaller_fits, trial.build_fits());
         EXPECT_EQ(c.smaller_flux_ok, trial.flux_ok());
         EXPECT_EQ(c.smaller_cool, trial.runs_cool());
@@ -150,7 +150,7 @@ TEST(CoreAdvice, ListedCoresSuitAndNoneSmallerIsMissed) {
             }
             const double last = advice.cores[advice.count - 1].volume_mm3;
             EXPECT_EQ(!family, advice.rings_left_out);
-            for (std::size_t index = 0; index < core_table_size; ++index) {
+            for (std::size_t index = 0; index < core_table().size; ++index) {
                 const standard_core core = standard_core_at(index);
                 if ((family && core.entry->family != *family) ||
                     (!family && core.entry->family == core_family::t) ||
@@ -195,11 +195,11 @@ TEST(CoreAdvice, NoneSuitsTheLargestSaysWhy) {
     const design_input huge = supply(100000, 40, secondary_arrangement::single, 0.0);
     const core_advice all = advise_cores(huge, std::nullopt);
     EXPECT_EQ(0U, all.count);
-    ASSERT_LE(core_table_size, most_standard_cores);
+    ASSERT_LE(core_table().size, most_standard_cores);
     const auto rings = static_cast<std::size_t>(std::count_if(
-        core_table, core_table + core_table_size,
+        core_table().first, core_table().first + core_table().size,
         [](const core_table_entry& entry) { return entry.family == core_family::t; }));
-    EXPECT_EQ(core_table_size - rings, all.tried);
+    EXPECT_EQ(core_table().size - rings, all.tried);
     ASSERT_EQ(most_near_misses, all.near_count);
     EXPECT_EQ(all.largest.entry, all.near[0].entry);
     ASSERT_NE(nullptr, all.largest.entry);

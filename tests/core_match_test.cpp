@@ -31,14 +31,14 @@ bool names(const core_matches& found, const char* name) {
 }  // namespace
 
 TEST(CoreMatch, EveryStandardCoreFindsItselfAndIsPlausible) {
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        SCOPED_TRACE(core_table[i].name);
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        SCOPED_TRACE(core_table()[i].name);
         const core_size own = standard_caliper_at(i);
         const core_matches found = match_standard_cores(own);
         ASSERT_GT(found.count, 0U);
         // Itself, or a full list of cores with the very same dimensions.
         EXPECT_TRUE(
-            names(found, core_table[i].name) ||
+            names(found, core_table()[i].name) ||
             (found.count == most_core_matches && found.cores[most_core_matches - 1].off_mm < 1e-5));
         EXPECT_LT(found.cores[0].off_mm, 1e-5);
         EXPECT_EQ(check_plausibility(own).dimension, caliper_dimension::none);
@@ -50,8 +50,8 @@ TEST(CoreMatch, EveryStandardCoreFindsItselfAndIsPlausible) {
 // rings, a few tenths of a mm apart); the leg read 10 % beyond the
 // tolerance no longer does.
 TEST(CoreMatch, EveryStandardCoreWithinAndBeyondTheTolerance) {
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        SCOPED_TRACE(core_table[i].name);
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        SCOPED_TRACE(core_table()[i].name);
         const core_size own = standard_caliper_at(i);
         core_size near = own;
         double own_off = 0.0;
@@ -67,7 +67,7 @@ TEST(CoreMatch, EveryStandardCoreWithinAndBeyondTheTolerance) {
             }
         }
         const core_matches found = match_standard_cores(near);
-        EXPECT_TRUE(names(found, core_table[i].name) ||
+        EXPECT_TRUE(names(found, core_table()[i].name) ||
                     (found.count == most_core_matches &&
                      found.cores[most_core_matches - 1].off_mm <= own_off + 1e-5));
         float core_size::*const leg = own.shape == core_shape::e       ? &core_size::leg_width
@@ -76,7 +76,7 @@ TEST(CoreMatch, EveryStandardCoreWithinAndBeyondTheTolerance) {
         core_size wide = own;
         wide.*leg = static_cast<float>(
             own.*leg + 1.1 * std::max(caliper_tolerance_mm, caliper_tolerance_share * (own.*leg)));
-        EXPECT_FALSE(names(match_standard_cores(wide), core_table[i].name));
+        EXPECT_FALSE(names(match_standard_cores(wide), core_table()[i].name));
     }
 }
 

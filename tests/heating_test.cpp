@@ -225,8 +225,8 @@ TEST(ThermalResistance, MakersFirstThenTheEstimate) {
 // Every core the makers' table names is a core of the data, by that name.
 TEST(ThermalResistance, EveryMakersCoreIsInTheData) {
     int named = 0;
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        const char* name = core_table[i].name;
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        const char* name = core_table()[i].name;
         if (maker_thermal_resistance(name) > 0.0) {
             ++named;
         }

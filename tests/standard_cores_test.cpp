@@ -202,7 +202,7 @@ TEST(StandardCores, RingWindowAndTurn) {
 // Every core of the table gives finite, positive figures, and each name
 // finds its own core.
 TEST(StandardCores, EveryCoreOfTheTable) {
-    for (std::size_t i = 0; i < core_table_size; ++i) {
+    for (std::size_t i = 0; i < core_table().size; ++i) {
         const standard_core core = standard_core_at(i);
         const std::string name = core.entry->name;
         for (double value : {core.effective_area_mm2, core.effective_length_mm,
@@ -242,12 +242,12 @@ std::string squeezed(const std::string& name) {
 
 TEST(StandardCores, EveryCoreIsPlausible) {
     std::map<std::string, std::string> owner;  // a name or alias, squeezed: its core
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        const core_table_entry& entry = core_table[i];
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        const core_table_entry& entry = core_table()[i];
         ASSERT_TRUE(owner.emplace(squeezed(entry.name), entry.name).second) << entry.name;
     }
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        const core_table_entry& entry = core_table[i];
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        const core_table_entry& entry = core_table()[i];
         std::string aliases = entry.aliases;
         for (std::size_t start = 0; !aliases.empty() && start <= aliases.size();) {
             const std::size_t end = std::min(aliases.find('|', start), aliases.size());
@@ -259,8 +259,8 @@ TEST(StandardCores, EveryCoreIsPlausible) {
         }
     }
 
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        const core_table_entry& entry = core_table[i];
+    for (std::size_t i = 0; i < core_table().size; ++i) {
+        const core_table_entry& entry = core_table()[i];
         SCOPED_TRACE(entry.name);
         const standard_core core = standard_core_at(i);
         for (const double figure :

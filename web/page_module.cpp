@@ -12,7 +12,8 @@
 // the view to refuse it as too long.
 //
 // The standard cores to choose from: standard_core_list() gives them as
-// JSON (view_json.h), once, for the page to build its list.
+// JSON (view_json.h), for the page to build its list once the table is
+// loaded (core_table_file.cpp).
 //
 // For the check against the console's build: console_results(b0, b1, b2)
 // gives the results of three answers given as bit patterns (a float passed
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core_table.h"
 #include "number_writer.h"
 #include "page_form.h"
 #include "page_view.h"
@@ -77,7 +79,9 @@ PAGE_EXPORT("view_json") const char* view_json() { return view_text; }
 
 PAGE_EXPORT("standard_core_list") const char* standard_core_list() {
     static char list[32768];
-    if (list[0] == '\0') {
+    static std::size_t listed = 0;  // the table's size when the list was written
+    if (list[0] == '\0' || listed != core_table().size) {
+        listed = core_table().size;
         write_core_list_json(list, sizeof list);
     }
     return list;

@@ -23,20 +23,25 @@ struct volume_order {
     std::size_t count;
 };
 
+// Worked out once for the table (the web page's module gets its table
+// after it starts, so once it has one).
 const volume_order& cores_by_volume() {
-    static const volume_order order = [] {
-        volume_order sorted{};
-        static double volumes[most_standard_cores];
-        sorted.count = std::min(core_table_size, most_standard_cores);
-        for (std::size_t i = 0; i < sorted.count; ++i) {
-            volumes[i] = standard_core_at(i).effective_volume_mm3;
-            sorted.indices[i] = i;
-        }
-        std::sort(sorted.indices, sorted.indices + sorted.count, [](std::size_t a, std::size_t b) {
-            return volumes[a] != volumes[b] ? volumes[a] < volumes[b] : a < b;
-        });
-        return sorted;
-    }();
+    static volume_order order{};
+    static const core_table_entry* sorted_table = nullptr;
+    const core_table_entries table = core_table();
+    if (sorted_table == table.first && order.count == std::min(table.size, most_standard_cores)) {
+        return order;
+    }
+    sorted_table = table.first;
+    static double volumes[most_standard_cores];
+    order.count = std::min(table.size, most_standard_cores);
+    for (std::size_t i = 0; i < order.count; ++i) {
+        volumes[i] = standard_core_at(i).effective_volume_mm3;
+        order.indices[i] = i;
+    }
+    std::sort(order.indices, order.indices + order.count, [](std::size_t a, std::size_t b) {
+        return volumes[a] != volumes[b] ? volumes[a] < volumes[b] : a < b;
+    });
     return order;
 }
 
@@ -176,7 +181,7 @@ core_advice advise_cores(const design_input& input, std::optional<core_family> f
     };
     for (std::size_t k = 0; k < order.count; ++k) {
         const std::size_t index = order.indices[k];
-        const core_family its = core_table[index].family;
+        const core_family its = core_table()[index].family;
         if ((family && its != *family) || (advice.rings_left_out && its == core_family::t)) {
             continue;
         }

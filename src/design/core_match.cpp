@@ -56,7 +56,8 @@ std::size_t readings_of(const core_size& m, const core_size& s, reading (&out)[m
 // both: visit(index, standard, readings, count).
 template <typename Visit>
 void each_of_shape(const core_size& measured, Visit visit) {
-    for (std::size_t i = 0; i < core_table_size; ++i) {
+    const std::size_t cores = core_table().size;
+    for (std::size_t i = 0; i < cores; ++i) {
         const core_size standard = standard_caliper_at(i);
         if (standard.shape != measured.shape) {
             continue;
@@ -145,7 +146,8 @@ struct table_range {
 template <typename Figure>
 table_range range_of(core_shape shape, Figure figure) {
     table_range range;
-    for (std::size_t i = 0; i < core_table_size; ++i) {
+    const std::size_t cores = core_table().size;
+    for (std::size_t i = 0; i < cores; ++i) {
         const core_size standard = standard_caliper_at(i);
         const double value = figure(standard);
         if (standard.shape != shape || !(value > 0.0) || !std::isfinite(value)) {
@@ -221,7 +223,7 @@ core_matches match_standard_cores(const core_size& measured) {
             off = std::max(off, std::fabs(readings[k].measured - readings[k].standard));
         }
         keep_best_first(
-            found.cores, found.count, most_core_matches, core_match{&core_table[i], i, off},
+            found.cores, found.count, most_core_matches, core_match{&core_table()[i], i, off},
             [](const core_match& a, const core_match& b) { return a.off_mm < b.off_mm; });
     });
     return found;
@@ -242,7 +244,8 @@ core_plausibility check_plausibility(const core_size& measured) {
         const double window = static_cast<double>(measured.window_width) *
                               static_cast<double>(measured.window_height);
         double nearest = 0.0;
-        std::size_t nearest_index = core_table_size;
+        const std::size_t none = core_table().size;
+        std::size_t nearest_index = none;
         each_of_shape(measured, [&](std::size_t i, const core_size& standard,
                                     const reading* readings, std::size_t n) {
             const bool same_leg = std::all_of(readings, readings + n, [](const reading& r) {
@@ -254,12 +257,12 @@ core_plausibility check_plausibility(const core_size& measured) {
                 return;
             }
             const double distance = std::fabs(std::log(window / theirs));
-            if (nearest_index == core_table_size || distance < nearest) {
+            if (nearest_index == none || distance < nearest) {
                 nearest = distance;
                 nearest_index = i;
             }
         });
-        if (nearest_index != core_table_size) {
+        if (nearest_index != none) {
             if (nearest <= std::log(plausible_window_ratio)) {
                 return verdict;
             }
@@ -268,7 +271,7 @@ core_plausibility check_plausibility(const core_size& measured) {
                 std::fabs(std::log(static_cast<double>(measured.window_width) / like.window_width));
             const double height_off = std::fabs(
                 std::log(static_cast<double>(measured.window_height) / like.window_height));
-            verdict.like = &core_table[nearest_index];
+            verdict.like = &core_table()[nearest_index];
             if (height_off >= width_off) {
                 verdict.dimension = caliper_dimension::window_height;
                 verdict.typical_mm = like.window_height;

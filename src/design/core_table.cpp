@@ -703,9 +703,7 @@ constexpr core_dimension dimensions[] = {
     {"A", 202.0F}, {"B", 153.0F}, {"C", 25.0F},
 };
 
-}  // namespace
-
-const core_table_entry core_table[] = {
+constexpr core_table_entry entries[] = {
     {core_family::etd, {0.0F, 0.0F, 0.0F}, "ETD 19/14/8", "ETD 19", "", dimensions + 0, 6, 5},  // Bobbin ETD 19
     {core_family::etd, {0.0F, 0.0F, 0.0F}, "ETD 24/15/9", "ETD 24", "", dimensions + 11, 6, 5},  // Bobbin ETD 24
     {core_family::etd, {0.0F, 0.0F, 0.0F}, "ETD 29/16/10", "ETD 29", "", dimensions + 22, 6, 5},  // Bobbin ETD 29
@@ -1401,5 +1399,7 @@ const core_table_entry core_table[] = {
     {core_family::t, {0.0F, 0.0F, 0.0F}, "T 202/153/25", "R 202/153/25", "", dimensions + 3791, 3, 0},  // no bobbin
 };
 
-const std::size_t core_table_size = sizeof core_table / sizeof core_table[0];
+}  // namespace
+
+core_table_entries core_table() { return {entries, sizeof entries / sizeof entries[0]}; }
 // clang-format on

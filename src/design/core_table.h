@@ -4,8 +4,8 @@
 // data/ei_cores.json): each
 // core's family and name, its other names, the nominal dimensions of the
 // IEC drawing and those of its standard bobbin, by their letters, in mm.
-// The table is generated (tools/make_core_table.py); standard_cores.h works
-// out what a builder needs from it.
+// The table is generated (tools/make_core_table.py), as C++ and as text for
+// the web page; standard_cores.h works out what a builder needs from it.
 #ifndef CORE_TABLE_H
 #define CORE_TABLE_H
 
@@ -39,7 +39,17 @@ struct core_table_entry {
     int bobbin_count;
 };
 
-extern const core_table_entry core_table[];
-extern const std::size_t core_table_size;
+// The standard cores, in the page's order.
+struct core_table_entries {
+    const core_table_entry* first = nullptr;
+    std::size_t size = 0;
+    const core_table_entry& operator[](std::size_t index) const { return first[index]; }
+};
+
+// The table compiled in (core_table.cpp) for the console's build and the
+// tests; the web page's module has instead the table the page fetched
+// (web/core_table_file.cpp, from web/standard_cores.txt, read by
+// core_table_text.h), and none until then.
+core_table_entries core_table();
 
 #endif

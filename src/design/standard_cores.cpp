@@ -495,28 +495,31 @@ bool has_alias(const core_table_entry& entry, std::string_view typed) {
 standard_core find_standard_core(std::string_view name) {
     // The data's own names first: an alias of one core may be another's
     // name.
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        if (same_name(name, core_table[i].name)) {
-            return describe(core_table[i]);
+    const core_table_entries table = core_table();
+    for (std::size_t i = 0; i < table.size; ++i) {
+        if (same_name(name, table[i].name)) {
+            return describe(table[i]);
         }
     }
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        if (has_alias(core_table[i], name)) {
-            return describe(core_table[i]);
+    for (std::size_t i = 0; i < table.size; ++i) {
+        if (has_alias(table[i], name)) {
+            return describe(table[i]);
         }
     }
     return {};
 }
 
 standard_core standard_core_at(std::size_t index) {
-    return index < core_table_size ? describe(core_table[index]) : standard_core{};
+    const core_table_entries table = core_table();
+    return index < table.size ? describe(table[index]) : standard_core{};
 }
 
 core_size standard_caliper_at(std::size_t index) {
-    if (index >= core_table_size) {
+    const core_table_entries table = core_table();
+    if (index >= table.size) {
         return {};
     }
-    const core_table_entry& entry = core_table[index];
+    const core_table_entry& entry = table[index];
     return caliper_of(entry, dimensions(entry.dimensions, entry.core_count));
 }
 

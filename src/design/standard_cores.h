@@ -143,7 +143,7 @@ struct standard_core {
 // "E42/21/15", "R40/24/16").
 standard_core find_standard_core(std::string_view name);
 
-// The core in the table's order (index below core_table_size).
+// The core in the table's order (index below core_table().size).
 standard_core standard_core_at(std::size_t index);
 
 // What a caliper reads on the core in the table's order (its `caliper`

@@ -1180,9 +1180,10 @@ std::size_t write_view_json(const page_view& view, char* out, std::size_t capaci
 std::size_t write_core_list_json(char* out, std::size_t capacity) {
     json_writer json(out, capacity);
     json.begin_array();
-    for (std::size_t i = 0; i < core_table_size; ++i) {
-        const core_table_entry& core = core_table[i];
-        if (i == 0 || core_table[i - 1].family != core.family) {
+    const core_table_entries table = core_table();
+    for (std::size_t i = 0; i < table.size; ++i) {
+        const core_table_entry& core = table[i];
+        if (i == 0 || table[i - 1].family != core.family) {
             if (i != 0) {
                 json.end_array();
                 json.end_object();
@@ -1194,7 +1195,7 @@ std::size_t write_core_list_json(char* out, std::size_t capacity) {
         }
         json.value(core.name);
     }
-    if (core_table_size != 0) {
+    if (table.size != 0) {
         json.end_array();
         json.end_object();
     }

@@ -9,8 +9,8 @@
 // first one's cache alone, so the first still works offline. The first
 // load: what the browser fetches until the empty form is shown, and until
 // the calculator answers (the other language and the QR code library not
-// among them); offline, the other language and a printed sheet's QR code,
-// which holds the page's link.
+// among them, nor the standard cores); offline, the other language, a
+// printed sheet's QR code, which holds the page's link, and a core named.
 //
 // Usage: node site_test.mjs SITE_DIR MAKE_PAGE_ARGS_JSON [chromium]
 //   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
@@ -91,8 +91,8 @@ try {
               ` (${sum(formShown)} bytes); answering with ${answering.map(({ file, bytes }) => `${file} ${bytes}`)
                 .join(", ")} (${sum(answering)} bytes)`);
   check(sum(formShown) < 64 * 1024, `the empty form shown within 64 KB (${sum(formShown)} bytes)`);
-  checkEqual([], answering.filter(({ file }) => ["texts.en.json", "qrcode.js"].includes(file)).map(({ file }) => file),
-             "neither the other language nor the QR code library in the first load");
+  checkEqual([], answering.filter(({ file }) => ["texts.en.json", "qrcode.js", "standard_cores.txt"].includes(file))
+    .map(({ file }) => file), "neither the other language, the QR code library nor the standard cores in the first load");
   // The manifest is found and nothing stops installing.
   const manifest = await cdp.send("Page.getAppManifest");
   checkEqual(`${host.url}manifest.webmanifest`, manifest.url, "the manifest's address");
@@ -165,6 +165,12 @@ try {
   check(code.link.includes("lang=en") && code.link.includes("power=100"), `the link is the design's (${code.link})`);
   await page.click("#language");
   await page.waitForFunction(() => document.documentElement.lang === "pl");
+  // Offline too, a core named: the standard cores from the worker's copy.
+  await page.click("#standard_core_name", { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.type("#standard_core_name", "ETD34");
+  await page.waitForFunction(() => document.getElementById("standard_core").value === "ETD 34/17/11", { timeout: 5000 })
+    .catch(() => check(false, "offline: ETD34 named, the standard cores come from the worker's copy"));
   await page.setOfflineMode(false);
   await host.start();
 

@@ -39,6 +39,17 @@ function moduleBridge(exports) {
       return length > 0 ? JSON.parse(decoder.decode(bytes(output, length))) : null;
     },
 
+    // The standard cores' table, standard_cores.txt's bytes, into the
+    // module; the number of cores read (0: not a table).
+    loadCores(table) {
+      const address = exports.core_table_buffer(table.length);
+      if (!address) {
+        return 0;
+      }
+      bytes(address, table.length).set(table);
+      return exports.core_table_load(table.length);
+    },
+
     // The standard cores by family: [{family, cores: [name, ...]}, ...].
     coreList() {
       const address = exports.standard_core_list();

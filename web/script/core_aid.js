@@ -18,6 +18,40 @@ function familyLabel(family) {
   return named ? words()[named] : family;
 }
 
+// The standard cores come in a file of their own (standard_cores.txt),
+// fetched when they are first needed: a core named or its list opened, a
+// core measured (it is compared with them), "Which core?" opened.
+let coreFile = null;  // the fetch, once started: the file's bytes, or null
+let coresReady = false;  // in the module (or not to be had: the page goes on without)
+let coreListWanted = false;
+const coresNeeded = () => coreName() !== "" || coreListWanted || byId("core_advice_help").open ||
+  fieldIds.some((id) => aidOf(id) === byId("core_help") && byId(id).value !== "");
+
+function fetchCores() {
+  coreFile = coreFile || fetchFile("standard_cores.txt")
+    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .catch(() => null);
+  return coreFile;
+}
+
+// Whether the view can be worked now; if not, the table is on its way and
+// the page is brought up to date once it is in the module.
+function coresInPlace() {
+  if (coresReady || !coresNeeded()) {
+    return true;
+  }
+  fetchCores().then((table) => {
+    if (!coresReady) {
+      if (table) {
+        calculator.loadCores(new Uint8Array(table));
+      }
+      coresReady = true;
+      update();
+    }
+  });
+  return false;
+}
+
 // The standard cores, grouped by family, from the module's table; names
 // only ever as text. Built the first time the list is used or a core is
 // named: hundreds of options would slow every opening of the page.

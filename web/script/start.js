@@ -51,10 +51,10 @@ function showPendingParts() {
 // part shown from the view; with `offScreenLater`, the parts off the screen
 // just after the frame.
 function update(offScreenLater = false) {
-  if (!calculator) {
-    return;
+  if (!calculator || !coresInPlace()) {
+    return;  // updated once the module (or the standard cores) have come
   }
-  if (coreShape() === "standard") {
+  if (coreShape() === "standard" || coreListWanted) {
     fillCoreList();
   }
   let view = calculator.view(typedFields());
@@ -121,8 +121,8 @@ const adviceDelay = 150;  // ms after the last change
 let adviceTimer = 0;
 function scheduleAdvice(delay) {
   clearTimeout(adviceTimer);
-  if (!calculator || !byId("core_advice_help").open) {
-    return;
+  if (!calculator || !byId("core_advice_help").open || !coresInPlace()) {
+    return;  // the standard cores' arrival brings it up to date
   }
   adviceTimer = setTimeout(() => {
     const view = calculator.view([...typedFields(), ["core_advice", "open"]]);
@@ -192,7 +192,8 @@ byId("standard_core_name").addEventListener("input", () => {
 });
 // The list of hundreds of cores is made when it is first used.
 ["focus", "pointerdown"].forEach((event) => byId("standard_core").addEventListener(event, () => {
-  if (calculator) {
+  coreListWanted = true;
+  if (calculator && coresInPlace()) {
     fillCoreList();
   }
 }));
@@ -271,7 +272,8 @@ function notLoaded() {
 }
 
 Promise.resolve()
-  .then(() => Promise.all([loadModule(), loadTexts(language)]))
+  // The standard cores too when a link already names or measures a core.
+  .then(() => Promise.all([loadModule(), loadTexts(language), coresNeeded() ? fetchCores() : null]))
   .then(([{ instance }]) => {
     instance.exports._initialize();
     calculator = moduleBridge(instance.exports);
