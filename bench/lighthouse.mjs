@@ -2,7 +2,7 @@
 // by nginx under a sub-path with its .gz files (tests/web/static_host.mjs),
 // Lighthouse's default mobile settings (a mid-range phone, simulated slow
 // 4G), run RUNS times; prints the median of each category's score and of
-// first contentful paint, total blocking time and time to interactive, and
+// first and largest contentful paint, total blocking time and time to interactive, and
 // the sizes of the page and the module, raw and as served (gzip -9).
 // Then the navigation to the first result on the served site (page-timing).
 // Fails when the median of accessibility, best practices or SEO is below
@@ -39,6 +39,7 @@ const chrome = await chromeLauncher.launch({
 });
 const categories = ["performance", "accessibility", "best-practices", "seo"];
 const audits = [["first-contentful-paint", "first contentful paint", "ms"],
+                ["largest-contentful-paint", "largest contentful paint", "ms"],
                 ["total-blocking-time", "total blocking time", "ms"],
                 ["interactive", "time to interactive", "ms"],
                 ["max-potential-fid", "max potential first input delay", "ms"]];

@@ -8,7 +8,10 @@
 //     keydown event to the end of the page's own handling of the input
 //     (reading, formulas, writing and the page's text all updated) and of
 //     the layout that it causes; once as the page opens, once with every aid
-//     open and Chromium's CPU throttled 4× (a phone's processor);
+//     open and Chromium's CPU throttled 4× (a phone's processor), keys 100 ms
+//     apart; and there also the whole work of the keystroke, from its keydown
+//     until the page has settled (the parts written just after the frame and
+//     the address included: #page_link's data-pending gone);
 //   - calls into the module per keystroke, counted by wrapping its exports
 //     (a figure that does not depend on the machine's load).
 // Each figure is the median of RUNS page loads or keystrokes. The page is a
@@ -98,12 +101,26 @@ try {
   async function keystrokes(pause = 0) {
     await page.evaluate(() => {
       const field = document.getElementById("power");
+      const link = document.getElementById("page_link");
       window.keystrokeTimes = [];
+      window.settledTimes = [];
+      const settled = () => {
+        void document.body.getBoundingClientRect();
+        window.settledTimes.push(performance.now() - window.keyDownAt);
+      };
       field.addEventListener("keydown", (event) => { window.keyDownAt = event.timeStamp; });
       field.addEventListener("input", () => {
         void document.body.getBoundingClientRect();  // style and layout, now
         window.keystrokeTimes.push(performance.now() - window.keyDownAt);
+        if (link.dataset.pending === undefined) {
+          settled();  // nothing left for after the frame
+        }
       });
+      new MutationObserver(() => {
+        if (link.dataset.pending === undefined) {
+          settled();
+        }
+      }).observe(link, { attributes: true, attributeFilter: ["data-pending"] });
     });
     await page.focus("#power");
     await page.evaluate(() => { window.moduleCalls = {}; });
@@ -113,7 +130,8 @@ try {
         await new Promise((resolve) => setTimeout(resolve, pause));
       }
     }
-    return { times: await page.evaluate(() => window.keystrokeTimes), calls: await page.evaluate(() => window.moduleCalls) };
+    return { times: await page.evaluate(() => window.keystrokeTimes), settled: await page.evaluate(() => window.settledTimes),
+             calls: await page.evaluate(() => window.moduleCalls) };
   }
   const { times: keystroke, calls } = await keystrokes();
   const callsPerKeystroke = Object.values(calls).reduce((sum, count) => sum + count, 0) / runs;
@@ -130,9 +148,8 @@ try {
   await page.evaluate(() => document.querySelectorAll("details").forEach((details) => { details.open = true; }));
   const session = await page.createCDPSession();
   await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  // Keys 120 ms apart, a fast typist's pace: the work after each frame is
-  // done before the next key, as it is for a person.
-  const { times: throttled } = await keystrokes(120);
+  // Keys 100 ms apart, a fast typist's pace.
+  const { times: throttled, settled } = await keystrokes(100);
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 
   if (!hosted) {
@@ -148,6 +165,9 @@ try {
   console.log(`the same at 4× CPU throttling, every aid open (a phone): median ${median(throttled).toFixed(2)} ms, ` +
               `90% within ${quantile(throttled, 0.9).toFixed(2)} ms (max ${Math.max(...throttled).toFixed(2)}) ` +
               `over ${throttled.length} keystrokes; goal: 90% within 16 ms`);
+  console.log(`its whole work, until the page has settled: median ${median(settled).toFixed(2)} ms, ` +
+              `90% within ${quantile(settled, 0.9).toFixed(2)} ms (max ${Math.max(...settled).toFixed(2)}) ` +
+              `over ${settled.length} keystrokes; goal: 90% within 50 ms`);
   console.log(`calls into the module per keystroke: ${callsPerKeystroke} (` +
               Object.entries(calls).sort((a, b) => b[1] - a[1])
                 .map(([name, count]) => `${count / runs} ${name}`).join(", ") + ")");

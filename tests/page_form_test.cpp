@@ -96,6 +96,14 @@ TEST(PageForm, StandardCore) {
     EXPECT_EQ("ETD 34/17/11", input.standard_core);
 }
 
+TEST(PageForm, TheFieldsAlone) {
+    for (const auto& [form, alone] : {std::pair<std::string, bool>{"power=1&view=fields", true},
+                                      {"power=1&view=whole", false}, {"power=1", false}}) {
+        std::string text = form;
+        EXPECT_EQ(alone, read_page_form(text.data(), text.size()).fields_only) << form;
+    }
+}
+
 TEST(PageForm, EveryFieldByItsName) {
     std::string form =
         "leg_width=1&core_depth=2&window_width=3&window_height=4&leg_diameter=5&"

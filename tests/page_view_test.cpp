@@ -165,6 +165,33 @@ TEST(PageView, FieldProblems) {
     }
 }
 
+// A keystroke's view, the fields' checks alone: the same problems and uses
+// as the whole view's, the core's figures, and no design.
+TEST(PageView, TheFieldsAloneAsTheWholeViewHasThem) {
+    const std::pair<const char*, page_input> cases[] = {
+        {"the worked example", input_of(worked_example)},
+        {"a bad power", input_of({{page_field::power, "1e"}, {page_field::core_area, "10"},
+                                  {page_field::secondary_voltage, "12"}})},
+        {"a dimension typed in cm", input_of({{page_field::power, "100"}, {page_field::core_area, "1,8"},
+                                              {page_field::secondary_voltage, "12"}, {page_field::leg_width, "1,2"},
+                                              {page_field::core_depth, "1,5"}})},
+    };
+    for (const auto& [what, asked] : cases) {
+        SCOPED_TRACE(what);
+        page_input input = asked;
+        const page_view whole = compute_view(input);
+        input.fields_only = true;
+        const page_view checks = compute_view(input);
+        for (std::size_t i = 0; i < page_field_count; ++i) {
+            EXPECT_EQ(whole.problems[i], checks.problems[i]) << page_field_name(static_cast<page_field>(i));
+            EXPECT_EQ(whole.used[i], checks.used[i]) << page_field_name(static_cast<page_field>(i));
+        }
+        EXPECT_STREQ(whole.core_area.value.c_str(), checks.core_area.value.c_str());
+        EXPECT_EQ(whole.dimensions_suspect, checks.dimensions_suspect);
+        EXPECT_FALSE(checks.answered || checks.design_point.planned);
+    }
+}
+
 // Each shape: the dimensions it uses, the cross-section (cm2, and as text to
 // type), the window (mm2), and the windings' share of it for the worked
 // example (copper 13 x 0.1257 + 1 x 1.5394 = 3.17301 mm2, worked by hand).

@@ -99,6 +99,8 @@ void take(page_input& input, std::string_view name, std::string_view value) {
         }
     } else if (name == "core_advice") {
         input.advice_open = value == "open";
+    } else if (name == "view") {
+        input.fields_only = value == "fields";
     } else if (name == "core_advice_family") {
         core_family family{};
         if (find_core_family(value, family)) {

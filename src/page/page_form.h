@@ -10,7 +10,7 @@
 // "rectifier", "wire_grade", "insulation",
 // "winding_order", "turns_rule", "converter", "output_filter", "driver",
 // "regulator_2" to "_5", "dc_output_aim",
-// "core_advice": "open",
+// "core_advice": "open", "view": "fields" (the fields' checks alone),
 // "core_advice_family": a
 // family's name or "all", "lang": "pl" or "en"); unknown names
 // and unknown values of a choice are ignored, and for a repeated name the

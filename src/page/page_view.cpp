@@ -1251,6 +1251,9 @@ page_view compute_view(const page_input& input) {
         design_in.conductors[2 + k] = input.conductors[view.further[k].number];
     }
     check_converter(input, view, design_in);
+    if (input.fields_only) {
+        return view;  // a keystroke's checks: the design follows in the whole view
+    }
     if (input.advice_open) {
         view.advice = show_advice(input, view, design_in, frequency_khz, notation);
     }

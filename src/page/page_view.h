@@ -13,7 +13,9 @@
 // and an operating point at 50 kHz and at the builder's frequency: the
 // whole turns with the voltage they give, the flux density on the core with
 // its verdict, and whether it will run cool. Nothing is kept between calls:
-// the same input gives the same view.
+// the same input gives the same view. With fields_only, the checks alone:
+// each field's problem, the core's figures and the warnings, no design (a
+// further output's "more than P" is the design's and comes with it).
 //
 //   100, 10, 12 (Polish) -> 0.378475 / "0,378475" mm, 1.382, 5.3, 0.3975;
 //                           wires 0.400 mm (AWG 26) and 1.400 mm (AWG 15),
@@ -175,6 +177,10 @@ struct page_input {
     // ("core_advice_family", a core_family_name; none or "all": every family).
     bool advice_open = false;
     std::optional<core_family> advice_family;
+    // The fields' checks alone ("view=fields"), without the design: what a
+    // keystroke needs at once; the page asks for the whole view just after
+    // the frame.
+    bool fields_only = false;
     // How the plan's turns and copper are chosen ("turns_rule": "calculator"
     // | "least_loss", least_loss.h).
     turns_rule rule = turns_rule::calculator;

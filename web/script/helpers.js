@@ -60,6 +60,9 @@ function changedSinceShown(part, ...state) {
 function hideAll(ids) {
   ids.forEach((id) => {
     const element = byId(id);
+    if (element.hidden && !element.firstChild && Object.keys(element.dataset).length === 0) {
+      return;  // as it is: most keystrokes hide what is hidden
+    }
     Object.keys(element.dataset).forEach((key) => delete element.dataset[key]);
     element.textContent = "";
     element.hidden = true;

@@ -4,69 +4,48 @@ let calculator = null;  // the module's bridge, once it runs
 let failure = null;  // the text that says why it does not
 let lastView = null;
 
-// The parts of the page that follow the view, each with where it is. The
-// fields, their messages and warnings are always shown at once; a part off
-// the screen, after a keystroke, just after the frame that shows it (see
-// settleSoon), so that a phone handles the keystroke within its frame.
+// The parts of the page that follow the view. The fields, their messages
+// and warnings are shown at once; after a keystroke, the parts just after
+// the frame that shows it (see update).
 const viewParts = [
-  { places: [byId("core_choice"), byId("core_help")],
-    show: (view, shown) => {
-      showCore(view.core, view.standard_core, shown.has("core_help"));
-      showCoreMatch(view.core_match);
-      showCorePlausibility(view.core_plausibility);
-    } },
-  { places: [byId("material_help")], show: (view) => showCoreMaterial(view.core_material) },
-  { places: [byId("voltage_help")], show: (view) => showVoltageAid(view.voltage_aid) },
-  { places: furtherNumbers.map(furtherBlock), show: (view) => showFurtherAids(view) },
-  { places: [document.querySelector("section.results")],
-    show: (view, shown) => {
-      showFrequency(view);
-      showBench(view);
-      showResults(view, shown.has("answers"));
-      showConverter(view);
-      showRails(view);
-      showFurther(view);
-      showWindingPlan(view);
-    } },
+  (view, shown) => {
+    showCore(view.core, view.standard_core, shown.has("core_help"));
+    showCoreMatch(view.core_match);
+    showCorePlausibility(view.core_plausibility);
+  },
+  (view) => showCoreMaterial(view.core_material),
+  (view) => showVoltageAid(view.voltage_aid),
+  (view) => showFurtherAids(view),
+  (view, shown) => {
+    showFrequency(view);
+    showBench(view);
+    showResults(view, shown.has("answers"));
+    showConverter(view);
+    showRails(view);
+    showFurther(view);
+    showWindingPlan(view);
+  },
 ];
-const onScreen = new Set(viewParts.flatMap((part) => part.places));  // until the observer says
-const screenWatch = new IntersectionObserver((entries) => {
-  entries.forEach((entry) => (entry.isIntersecting ? onScreen.add(entry.target) : onScreen.delete(entry.target)));
-  if (entries.some((entry) => entry.isIntersecting)) {
-    showPendingParts();  // scrolled into view before it was brought up to date
-  }
-});
-viewParts.forEach((part) => part.places.forEach((place) => screenWatch.observe(place)));
-let pendingParts = null;
-
-function showPendingParts() {
-  if (pendingParts) {
-    const { view, shown, parts } = pendingParts;
-    pendingParts = null;
-    parts.forEach((part) => part.show(view, shown));
-  }
-}
 
 // The page from what is typed now: one call into the module, then each
-// part shown from the view; with `offScreenLater`, the parts off the screen
-// just after the frame.
-function update(offScreenLater = false) {
+// part shown from the view. After a keystroke (`typing`) the module checks
+// the fields alone, which the keystroke shows at once; the whole view, and
+// every part from it, follow just after the frame (see settleSoon), so that
+// a phone handles the keystroke within its frame.
+function update(typing = false) {
   if (!calculator || !coresInPlace()) {
     return;  // updated once the module (or the standard cores) have come
   }
   if (coreShape() === "standard" || coreListWanted) {
     fillCoreList();
   }
-  let view = calculator.view(typedFields());
+  const asked = () => (typing ? [...typedFields(), ["view", "fields"]] : typedFields());
+  let view = calculator.view(asked());
   if (view && fillCoreArea(view)) {
-    view = calculator.view(typedFields());  // with the named core's Ae
+    view = calculator.view(asked());  // with the named core's Ae
   }
   if (!view) {
     return;
-  }
-  lastView = view;
-  if (view.results) {
-    loadCodeLibrarySoon();  // a design to print
   }
   markMissingAnswer();
   const shown = showFields(view);
@@ -77,13 +56,24 @@ function update(offScreenLater = false) {
   showCoreAreaWarning(view.core_area_warning);
   showSecondaryVoltageWarning(view.secondary_voltage_warning);
   showDimensionsWarning(view.dimensions_warning);
-  const later = offScreenLater ? viewParts.filter((part) => !part.places.some((place) => onScreen.has(place))) : [];
-  viewParts.filter((part) => !later.includes(part)).forEach((part) => part.show(view, shown));
-  pendingParts = later.length > 0 ? { view, shown, parts: later } : null;
-  if (pendingParts) {
+  wholeViewPending = typing;
+  if (typing) {
     settleSoon();
+    return;
   }
+  lastView = view;
+  if (view.results) {
+    loadCodeLibrarySoon();  // a design to print
+  }
+  viewParts.forEach((show) => show(view, shown));
   scheduleAdvice(adviceDelay);
+}
+let wholeViewPending = false;
+
+function showPendingParts() {
+  if (wholeViewPending) {
+    update();
+  }
 }
 
 // Once the frame is shown: the parts off the screen and the page's address
