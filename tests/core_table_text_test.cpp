@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,17 +24,25 @@ struct read_table {
 
     read_table(const char* from, std::size_t length, std::size_t most_cores = 1024)
         : text(from, from + length), entries(most_cores), dimensions(8192) {
-        count = read_core_table_text(text.data(), text.size(),
-                                     {entries.data(), entries.size(), dimensions.data(), dimensions.size()});
+        count = read_core_table_text(
+            text.data(), text.size(),
+            {entries.data(), entries.size(), dimensions.data(), dimensions.size()});
     }
     explicit read_table(const std::string& from, std::size_t most_cores = 1024)
         : read_table(from.data(), from.size(), most_cores) {}
 };
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+std::uint32_t bits(float value) {
+    std::uint32_t out = 0;
+    std::memcpy(&out, &value, sizeof out);
+    return out;
+}
+
+bool same_bits(float a, float b) { return bits(a) == bits(b); }
 
 TEST(CoreTableText, TheWebPagesTableIsTheCompiledOne) {
-    const read_table page(reinterpret_cast<const char*>(standard_cores_text), standard_cores_text_size);
+    const read_table page(reinterpret_cast<const char*>(standard_cores_text),
+                          standard_cores_text_size);
     const core_table_entries compiled = core_table();
     ASSERT_EQ(compiled.size, page.count);
     ASSERT_EQ(693U, page.count);
@@ -52,14 +61,16 @@ TEST(CoreTableText, TheWebPagesTableIsTheCompiledOne) {
         ASSERT_EQ(want.bobbin_count, got.bobbin_count);
         for (int d = 0; d < want.core_count + want.bobbin_count; ++d) {
             EXPECT_STREQ(want.dimensions[d].letter, got.dimensions[d].letter);
-            EXPECT_TRUE(same_bits(want.dimensions[d].mm, got.dimensions[d].mm)) << want.dimensions[d].letter;
+            EXPECT_TRUE(same_bits(want.dimensions[d].mm, got.dimensions[d].mm))
+                << want.dimensions[d].letter;
         }
     }
 }
 
 // A ring of one line, as the file writes it, and what breaks it.
-const std::string ring = "# a comment\n"
-                         "t\t0.0\t0.0\t0.0\tT 10/6/4\tR 10/6/4|TX10\t\t3\t0\tA 10.0\tB 6.0\tC 4.0\n";
+const std::string ring =
+    "# a comment\n"
+    "t\t0.0\t0.0\t0.0\tT 10/6/4\tR 10/6/4|TX10\t\t3\t0\tA 10.0\tB 6.0\tC 4.0\n";
 
 TEST(CoreTableText, ReadsALineInPlace) {
     const read_table table(ring);
@@ -81,13 +92,13 @@ TEST(CoreTableText, ATextThatIsNotATableGivesNoCores) {
         return text;
     };
     const std::string cases[] = {
-        ring.substr(0, ring.size() - 1),     // the last line without its break
-        with("t\t", "ring\t"),               // a family not known
-        with("\tA 10.0", "\tA 10.0x"),       // a number with more after it
-        with("\tA 10.0", "\tA"),             // a dimension without its value
-        with("\t3\t0", "\t4\t0"),            // a count beyond the dimensions given
-        with("\tC 4.0", "\tC 4.0\tD 1.0"),   // more dimensions than counted
-        with("T 10/6/4", ""),                // no name
+        ring.substr(0, ring.size() - 1),        // the last line without its break
+        with("t\t", "ring\t"),                  // a family not known
+        with("\tA 10.0", "\tA 10.0x"),          // a number with more after it
+        with("\tA 10.0", "\tA"),                // a dimension without its value
+        with("\t3\t0", "\t4\t0"),               // a count beyond the dimensions given
+        with("\tC 4.0", "\tC 4.0\tD 1.0"),      // more dimensions than counted
+        with("T 10/6/4", ""),                   // no name
         with("\t0.0\t0.0\t0.0", "\t0.0\t0.0"),  // a field missing
         "# only a comment\n",
         "",

@@ -98,7 +98,8 @@ TEST(PageForm, StandardCore) {
 
 TEST(PageForm, TheFieldsAlone) {
     for (const auto& [form, alone] : {std::pair<std::string, bool>{"power=1&view=fields", true},
-                                      {"power=1&view=whole", false}, {"power=1", false}}) {
+                                      {"power=1&view=whole", false},
+                                      {"power=1", false}}) {
         std::string text = form;
         EXPECT_EQ(alone, read_page_form(text.data(), text.size()).fields_only) << form;
     }

@@ -170,10 +170,13 @@ TEST(PageView, FieldProblems) {
 TEST(PageView, TheFieldsAloneAsTheWholeViewHasThem) {
     const std::pair<const char*, page_input> cases[] = {
         {"the worked example", input_of(worked_example)},
-        {"a bad power", input_of({{page_field::power, "1e"}, {page_field::core_area, "10"},
+        {"a bad power", input_of({{page_field::power, "1e"},
+                                  {page_field::core_area, "10"},
                                   {page_field::secondary_voltage, "12"}})},
-        {"a dimension typed in cm", input_of({{page_field::power, "100"}, {page_field::core_area, "1,8"},
-                                              {page_field::secondary_voltage, "12"}, {page_field::leg_width, "1,2"},
+        {"a dimension typed in cm", input_of({{page_field::power, "100"},
+                                              {page_field::core_area, "1,8"},
+                                              {page_field::secondary_voltage, "12"},
+                                              {page_field::leg_width, "1,2"},
                                               {page_field::core_depth, "1,5"}})},
     };
     for (const auto& [what, asked] : cases) {
@@ -183,7 +186,8 @@ TEST(PageView, TheFieldsAloneAsTheWholeViewHasThem) {
         input.fields_only = true;
         const page_view checks = compute_view(input);
         for (std::size_t i = 0; i < page_field_count; ++i) {
-            EXPECT_EQ(whole.problems[i], checks.problems[i]) << page_field_name(static_cast<page_field>(i));
+            EXPECT_EQ(whole.problems[i], checks.problems[i])
+                << page_field_name(static_cast<page_field>(i));
             EXPECT_EQ(whole.used[i], checks.used[i]) << page_field_name(static_cast<page_field>(i));
         }
         EXPECT_STREQ(whole.core_area.value.c_str(), checks.core_area.value.c_str());

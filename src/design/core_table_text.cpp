@@ -9,12 +9,13 @@
 namespace {
 
 // core_family's values, as the text names them.
-constexpr const char* family_names[] = {"etd", "e", "ei", "efd", "er", "ec", "pq", "rm", "p", "ep", "t"};
+constexpr const char* family_names[] = {"etd", "e",  "ei", "efd", "er", "ec",
+                                        "pq",  "rm", "p",  "ep",  "t"};
 static_assert(sizeof family_names / sizeof family_names[0] == core_family_count);
 
 // The text between `at` and the next `separator` (or `end`), ended with
 // '\0' in place; `at` moves past it. Null when nothing is left.
-char* take_field(char*& at, char* end, char separator) {
+char* take_field(char*& at, const char* end, char separator) {
     if (at >= end) {
         return nullptr;
     }
@@ -66,7 +67,8 @@ bool read_family(const char* field, core_family& family) {
 
 // One core's line (without its break), into `entry` and the dimensions
 // from `dimensions` on; the number of dimensions used, or -1.
-int read_line(char* line, char* end, core_table_entry& entry, core_dimension* dimensions, std::size_t room) {
+int read_line(char* line, char* end, core_table_entry& entry, core_dimension* dimensions,
+              std::size_t room) {
     char* at = line;
     if (!read_family(take_field(at, end, '\t'), entry.family) ||
         !read_field(take_field(at, end, '\t'), entry.maker.area_mm2) ||
@@ -77,12 +79,13 @@ int read_line(char* line, char* end, core_table_entry& entry, core_dimension* di
     entry.name = take_field(at, end, '\t');
     entry.aliases = take_field(at, end, '\t');
     entry.subtype = take_field(at, end, '\t');
-    if (entry.name == nullptr || entry.aliases == nullptr || entry.subtype == nullptr || *entry.name == '\0' ||
-        !read_count(take_field(at, end, '\t'), entry.core_count) ||
+    if (entry.name == nullptr || entry.aliases == nullptr || entry.subtype == nullptr ||
+        *entry.name == '\0' || !read_count(take_field(at, end, '\t'), entry.core_count) ||
         !read_count(take_field(at, end, '\t'), entry.bobbin_count)) {
         return -1;
     }
-    const auto count = static_cast<std::size_t>(entry.core_count + entry.bobbin_count);
+    const std::size_t count =
+        static_cast<std::size_t>(entry.core_count) + static_cast<std::size_t>(entry.bobbin_count);
     if (count > room) {
         return -1;
     }
@@ -124,8 +127,8 @@ std::size_t read_core_table_text(char* text, std::size_t length, const core_tabl
             return 0;
         }
         *line_end = '\0';
-        const int dimensions = read_line(line, line_end, store.entries[cores], store.dimensions + used,
-                                         store.dimension_capacity - used);
+        const int dimensions = read_line(line, line_end, store.entries[cores],
+                                         store.dimensions + used, store.dimension_capacity - used);
         if (dimensions < 0) {
             return 0;
         }
