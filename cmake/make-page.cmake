@@ -196,7 +196,7 @@ endif()
 # could end the element early.
 set(first_texts "{\"pl\": {}, \"en\": {}}")
 foreach(lang pl en)
-  foreach(key module_not_loaded no_webassembly page_failed link_in_code link_from_file)
+  foreach(key module_not_loaded no_webassembly browser_too_old page_failed link_in_code link_from_file)
     # The text as JSON (quoted and escaped): GET of an array of it.
     string(JSON text GET "${texts_${lang}}" ${key})
     string(REPLACE "\\" "\\\\" text "${text}")

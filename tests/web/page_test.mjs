@@ -1134,6 +1134,18 @@ try {
   });
 
   await story("guards", async () => {
+  // A browser too old to unpack the one-file page's files says so (not
+  // that the site's page is open from disk).
+  const old = await browser.newPage();
+  await old.setRequestInterception(true);
+  old.on("request", (request) => (request.url().split("#")[0] === pageUrl ? request.continue() : request.abort()));
+  await old.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+  await old.goto(pageUrl, { waitUntil: "load" });
+  await old.waitForFunction(() => document.getElementById("results_status").textContent.includes("za stara"),
+                            { timeout: 5000 }).catch(() => {});
+  check((await old.$eval("#results_status", (e) => e.textContent)).includes("za stara"),
+        "a browser without DecompressionStream: the page says it is too old");
+  await old.close();
   // A datasheet's Ae typed as cm²: a warning, read with the field, and a
   // button that converts it.
   await typeInto("core_area", "97,1");

@@ -255,9 +255,11 @@ function loadModule() {
 // page starts on a loaded module is another matter, said apart and thrown
 // on, so that it reaches the console.
 function notLoaded() {
-  // A browser without WebAssembly, or a module that could not be fetched
-  // (the site's index.html opened from disk).
-  failure = typeof WebAssembly === "object" ? "module_not_loaded" : "no_webassembly";
+  // A browser without WebAssembly, the one-file page in a browser that
+  // cannot unpack its files, or a module that could not be fetched (the
+  // site's index.html opened from disk).
+  failure = typeof WebAssembly !== "object" ? "no_webassembly"
+    : oneFilePage && typeof DecompressionStream !== "function" ? "browser_too_old" : "module_not_loaded";
   byId("results_status").textContent = words()[failure];
 }
 
