@@ -96,6 +96,7 @@ core_trial trial_of(const design_input& on_core, const transformer_design& desig
     }
     trial.build_known = point.build.known;
     trial.build = point.build.verdict;
+    trial.build_why = point.build.reason;
     trial.build_height_mm = point.build.height_mm;
     trial.room_mm = point.build.depth_mm;
     trial.flux_known = point.flux_known;

@@ -103,6 +103,7 @@ struct core_trial {
     std::uint32_t primary_turns = 0;           // whole turns to wind (of one half); 0: no plan
     turns_rule rule = turns_rule::calculator;  // the one its design followed
     build_verdict build = build_verdict::no;
+    build_reason build_why = build_reason::none;  // why it does not fit (winding_build.h)
     flux_verdict flux = flux_verdict::saturates;
     heat_verdict heat = heat_verdict::hot;
     trial_conductor primary;

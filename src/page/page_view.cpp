@@ -1139,6 +1139,7 @@ advised_core_view show_trial(const core_trial& trial, const page_notation& notat
     if (trial.build_known && shown_as_float(share)) {
         view.build_known = true;
         view.fit = trial.build;
+        view.build_why = trial.build_why;
         view.build_share = notation.significant(share);
     }
     if (trial.flux_known && shown_as_float(trial.high_line_flux_t)) {

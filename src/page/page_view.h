@@ -605,6 +605,7 @@ struct advised_core_view {
     shown_number flux_density;       // T, B at Ae and the nominal input
     bool build_known = false;
     build_verdict fit = build_verdict::no;
+    build_reason build_why = build_reason::none;  // why not, as the build says
     shown_number build_share;  // % of the room's height
     bool flux_known = false;
     flux_verdict flux = flux_verdict::saturates;

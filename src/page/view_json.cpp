@@ -949,6 +949,10 @@ void write_advised_core(json_writer& json, const advised_core_view& core,
     }
     write_checked(json, "fits", core.build_known, build_verdict_name(core.fit), "build",
                   core.build_share);
+    if (core.build_known && core.build_why == build_reason::turn_wider_than_layer) {
+        // Not the height: a turn of its strands side by side is wider than a layer.
+        json.member("build_reason", build_reason_name(core.build_why));
+    }
     write_checked(json, "flux", core.flux_known, flux_names[static_cast<int>(core.flux)],
                   "flux_high_line", core.high_line_flux);
     write_checked(json, "heat", core.rise_known, heat_names[static_cast<int>(core.heat)], "rise",

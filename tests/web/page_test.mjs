@@ -1618,6 +1618,13 @@ try {
   advice = await adviceState();
   check(advice.cores.length === 0 && advice.status.startsWith("Enter the converter's power"),
         `no power: what to type (${advice.status})`);
+  // A near miss whose turn is wider than a layer says so, not a share of
+  // the bobbin that would fit.
+  await openLink("#power=300&secondary_voltage=12&switching_frequency=250&core_advice_family=EFD");  // opens it
+  await page.waitForSelector("#core_advice_near li");
+  const band = (await adviceState()).near.find((core) => core.core === "EFD 25/13/9");
+  check(band && band.reason === "build" && band.text.includes(`zwój z${nbsp}drutów ułożonych obok siebie jest szerszy niż warstwa`) &&
+        !band.text.includes("głębokości okna"), `a near miss by its band: the reason said (${band && band.text})`);
 
   });
 

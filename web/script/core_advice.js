@@ -17,6 +17,8 @@ function adviceReasons(core, limit) {
   const say = (key, values = {}) => reasons.push(fillIn(words()["core_advice_reason_" + key], values));
   if (core.fits === "unknown") {
     say("build_unknown");
+  } else if (core.build_reason === "turn_wider_than_layer") {
+    say("build_band");  // the height is not what stops it
   } else if (core.fits !== "fits") {
     say("build_" + core.fits, { build: core.build.text, room: adviceRoom(core) });
   }
