@@ -606,7 +606,7 @@ struct advised_core_view {
     bool build_known = false;
     build_verdict fit = build_verdict::no;
     build_reason build_why = build_reason::none;  // why not, as the build says
-    shown_number build_share;  // % of the room's height
+    shown_number build_share;                     // % of the room's height
     bool flux_known = false;
     flux_verdict flux = flux_verdict::saturates;
     shown_number high_line_flux;  // T
