@@ -11,7 +11,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { launchChromium } from "../tests/web/harness.mjs";
+import { launchChromium, recordTransfers } from "../tests/web/harness.mjs";
 import { startStaticHost } from "../tests/web/static_host.mjs";
 
 const folders = process.argv.slice(2);
@@ -26,15 +26,7 @@ async function firstLoad(folder) {
   const browser = await launchChromium("/usr/bin/chromium", profile);
   try {
     const page = await browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send("Network.enable");
-    const urls = new Map();
-    const loaded = [];
-    cdp.on("Network.requestWillBeSent", ({ requestId, request }) => urls.set(requestId, request.url));
-    cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
-      const file = (urls.get(requestId) || "").replace(host.url, "").split("#")[0] || "index.html";
-      loaded.push({ file, bytes: encodedDataLength });
-    });
+    const { loaded } = await recordTransfers(page, host.url);
     await page.goto(host.url, { waitUntil: "domcontentloaded" });
     const formShown = loaded.slice();
     await page.waitForSelector("html[data-calculator=ready]", { timeout: 30000 });

@@ -70,7 +70,7 @@ TEST(CoreTableText, TheWebPagesTableIsTheCompiledOne) {
 // A ring of one line, as the file writes it, and what breaks it.
 const std::string ring =
     "# a comment\n"
-    "t\t0.0\t0.0\t0.0\tT 10/6/4\tR 10/6/4|TX10\t\t3\t0\tA 10.0\tB 6.0\tC 4.0\n";
+    "T\t0.0\t0.0\t0.0\tT 10/6/4\tR 10/6/4|TX10\t\t3\t0\tA 10.0\tB 6.0\tC 4.0\n";
 
 TEST(CoreTableText, ReadsALineInPlace) {
     const read_table table(ring);
@@ -93,7 +93,7 @@ TEST(CoreTableText, ATextThatIsNotATableGivesNoCores) {
     };
     const std::string cases[] = {
         ring.substr(0, ring.size() - 1),        // the last line without its break
-        with("t\t", "ring\t"),                  // a family not known
+        with("T\t", "ring\t"),                  // a family not known
         with("\tA 10.0", "\tA 10.0x"),          // a number with more after it
         with("\tA 10.0", "\tA"),                // a dimension without its value
         with("\t3\t0", "\t4\t0"),               // a count beyond the dimensions given

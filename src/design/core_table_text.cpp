@@ -5,13 +5,9 @@
 
 #include "byte_source.h"
 #include "number_reader.h"
+#include "standard_cores.h"
 
 namespace {
-
-// core_family's values, as the text names them.
-constexpr const char* family_names[] = {"etd", "e",  "ei", "efd", "er", "ec",
-                                        "pq",  "rm", "p",  "ep",  "t"};
-static_assert(sizeof family_names / sizeof family_names[0] == core_family_count);
 
 // The text between `at` and the next `separator` (or `end`), ended with
 // '\0' in place; `at` moves past it. Null when nothing is left.
@@ -57,7 +53,7 @@ bool read_family(const char* field, core_family& family) {
         return false;
     }
     for (std::size_t i = 0; i < core_family_count; ++i) {
-        if (std::strcmp(field, family_names[i]) == 0) {
+        if (std::strcmp(field, core_family_name(static_cast<core_family>(i))) == 0) {
             family = static_cast<core_family>(i);
             return true;
         }

@@ -3,8 +3,8 @@
 // fetches it when a core is first named, listed, measured or advised,
 // instead of carrying it in its module.
 //
-// A line a core, its fields separated by tabs: the family ("etd", as
-// core_family spells it), the maker's Ae, le and Ve (0 where the method
+// A line a core, its fields separated by tabs: the family ("ETD", as
+// core_family_name spells it), the maker's Ae, le and Ve (0 where the method
 // holds), the name, the aliases ('|' between them), the subtype, the counts
 // of the core's and of the bobbin's dimensions, then each dimension as its
 // letter, a space and its value in mm. The numbers in the decimal notation,

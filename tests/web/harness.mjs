@@ -40,3 +40,19 @@ export function checks() {
   };
   return { check, checkEqual, finish };
 }
+
+// The bytes each file of the page took on the wire, from Chromium's network
+// log, as they finish: [{file, bytes}], the file named as under `base`
+// (index.html for `base` itself). Call before the page is opened.
+export async function recordTransfers(page, base) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  const urls = new Map();
+  const loaded = [];
+  cdp.on("Network.requestWillBeSent", ({ requestId, request }) => urls.set(requestId, request.url));
+  cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
+    const file = (urls.get(requestId) || "").replace(base, "").split("#")[0] || "index.html";
+    loaded.push({ file, bytes: encodedDataLength });
+  });
+  return { cdp, loaded };
+}

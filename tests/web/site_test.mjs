@@ -20,7 +20,7 @@ import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import jsQR from "jsqr";
-import { checks, launchChromium } from "./harness.mjs";
+import { checks, launchChromium, recordTransfers } from "./harness.mjs";
 import { startStaticHost } from "./static_host.mjs";
 
 const [siteDir, makePageJson, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
@@ -74,14 +74,7 @@ try {
 
   // First visit: the bytes each file took on the wire (gzip from nginx),
   // until the form is shown and until the calculator answers.
-  const cdp = await page.createCDPSession();
-  await cdp.send("Network.enable");
-  const urls = new Map();
-  const loaded = [];
-  cdp.on("Network.requestWillBeSent", ({ requestId, request }) => urls.set(requestId, request.url));
-  cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
-    loaded.push({ file: (urls.get(requestId) || "").replace(host.url, "") || "index.html", bytes: encodedDataLength });
-  });
+  const { cdp, loaded } = await recordTransfers(page, host.url);
   await page.goto(host.url, { waitUntil: "domcontentloaded" });
   const formShown = loaded.slice();
   await ready();

@@ -15,6 +15,7 @@ function decode(base64) {
   return bytes;
 }
 const oneFilePage = document.querySelector("script[data-file]") !== null;
+const fileTypes = { wasm: "application/wasm", json: "application/json", txt: "text/plain" };
 function fetchFile(name) {
   const inside = document.querySelector(`script[data-file="${name}"]`);
   if (!inside) {
@@ -22,7 +23,7 @@ function fetchFile(name) {
   }
   return Promise.resolve().then(() => new Response(
     new Blob([decode(inside.textContent.trim())]).stream().pipeThrough(new DecompressionStream("gzip")),
-    { headers: { "Content-Type": name.endsWith(".wasm") ? "application/wasm" : "application/json" } }));
+    { headers: { "Content-Type": fileTypes[name.split(".").pop()] } }));
 }
 
 // The two languages' texts. The page holds only the few it may need before
