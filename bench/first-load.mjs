@@ -1,8 +1,9 @@
 // The site's first load as a first visitor's browser fetches it: each site
 // folder served by nginx with its .gz files (tests/web/static_host.mjs),
 // opened in Chromium with an empty profile; prints the bytes each file took
-// on the wire (Chromium's network log), until the empty form is shown
-// (DOMContentLoaded) and until the calculator answers, and their sums. The
+// on the wire (Chromium's network log): those the empty form cannot be shown
+// without (the page and what blocks its first paint) and all until the
+// calculator answers, and their sums. The
 // offline worker's caching after the page has loaded is not counted. Give
 // two folders (the site before and after a change) to compare them.
 //
@@ -28,9 +29,9 @@ async function firstLoad(folder) {
     const page = await browser.newPage();
     const { loaded } = await recordTransfers(page, host.url);
     await page.goto(host.url, { waitUntil: "domcontentloaded" });
-    const formShown = loaded.slice();
     await page.waitForSelector("html[data-calculator=ready]", { timeout: 30000 });
-    return { formShown, answering: loaded.slice() };
+    const answering = loaded.slice();
+    return { formShown: answering.filter(({ blocking }) => blocking), answering };
   } finally {
     await browser.close();
     await host.close();

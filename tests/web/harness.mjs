@@ -42,17 +42,22 @@ export function checks() {
 }
 
 // The bytes each file of the page took on the wire, from Chromium's network
-// log, as they finish: [{file, bytes}], the file named as under `base`
-// (index.html for `base` itself). Call before the page is opened.
+// log, as they finish: [{file, bytes, blocking}], the file named as under
+// `base` (index.html for `base` itself); `blocking` for the page itself and
+// what holds its first paint back (Chromium's render-blocking styles and
+// scripts): the files the browser must have before it shows anything,
+// however fast the rest comes. Call before the page is opened.
 export async function recordTransfers(page, base) {
   const cdp = await page.createCDPSession();
   await cdp.send("Network.enable");
-  const urls = new Map();
+  const requests = new Map();
   const loaded = [];
-  cdp.on("Network.requestWillBeSent", ({ requestId, request }) => urls.set(requestId, request.url));
+  cdp.on("Network.requestWillBeSent", ({ requestId, request, type, renderBlockingBehavior }) => requests.set(
+    requestId, { url: request.url,
+                 blocking: type === "Document" || ["Blocking", "InBodyParserBlocking"].includes(renderBlockingBehavior) }));
   cdp.on("Network.loadingFinished", ({ requestId, encodedDataLength }) => {
-    const file = (urls.get(requestId) || "").replace(base, "").split("#")[0] || "index.html";
-    loaded.push({ file, bytes: encodedDataLength });
+    const { url = "", blocking = false } = requests.get(requestId) || {};
+    loaded.push({ file: url.replace(base, "").split("#")[0] || "index.html", bytes: encodedDataLength, blocking });
   });
   return { cdp, loaded };
 }

@@ -73,12 +73,13 @@ try {
   }
 
   // First visit: the bytes each file took on the wire (gzip from nginx),
-  // until the form is shown and until the calculator answers.
+  // those the form cannot be shown without and all until the calculator
+  // answers.
   const { cdp, loaded } = await recordTransfers(page, host.url);
   await page.goto(host.url, { waitUntil: "domcontentloaded" });
-  const formShown = loaded.slice();
   await ready();
   const answering = loaded.slice();
+  const formShown = answering.filter(({ blocking }) => blocking);
   const sum = (list) => list.reduce((total, { bytes }) => total + bytes, 0);
   console.log(`first load: the form shown with ${formShown.map(({ file, bytes }) => `${file} ${bytes}`).join(", ")}` +
               ` (${sum(formShown)} bytes); answering with ${answering.map(({ file, bytes }) => `${file} ${bytes}`)
