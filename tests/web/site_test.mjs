@@ -16,7 +16,7 @@
 //   MAKE_PAGE_ARGS_JSON: {"cmake": ..., "script": ..., "web": ..., "module": ...},
 //   to build the changed page with cmake/make-page.cmake.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import jsQR from "jsqr";
@@ -168,18 +168,45 @@ try {
   await page.setOfflineMode(false);
   await host.start();
 
-  // A new build of the page on the host: the next visit shows it.
+  // A new build of the page on the host: the next visit shows it. The
+  // visit finds the new worker; once it has copied the new build and taken
+  // over, the page loads again as the new version. A browser may take
+  // longer than the visit (still copying, or letting the old worker finish
+  // its requests): then the visit after shows it. A new worker in charge
+  // under a page still showing the old version is a fault.
   const before = await page.$eval("footer", (footer) => footer.textContent);
   const build = (version, folder) => execFileSync(
     makePage.cmake, [`-DWEB_DIR=${makePage.web}`, `-DMODULE=${makePage.module}`, `-DVERSION=${version}`,
                      `-DSITE=${folder}`, "-P", makePage.script], { stdio: "inherit" });
+  const builtAs = () => /const build = "([0-9a-f]+)"/.exec(readFileSync(join(served, "service_worker.js"), "utf8"))[1];
+  const oldBuild = builtAs();
   build("0.0.0-next", served);
+  const newBuild = builtAs();
+  const newVersionShown = (timeout) => page.waitForFunction(
+    () => document.querySelector("footer").textContent.includes("0.0.0-next"), { timeout }).then(() => true, () => false);
+  const workers = () => page.evaluate(async (builds) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const names = await caches.keys();
+    const described = await Promise.all(names.map(async (name) => `${name}: ${
+      (await (await caches.open(name)).keys()).length} files`));
+    return {
+      newInCharge: names.some((name) => name.endsWith(` ${builds.newBuild}`)) &&
+        !names.some((name) => name.endsWith(` ${builds.oldBuild}`)),
+      said: [...["installing", "waiting", "active"].map((which) => (registration && registration[which]
+        ? `${which} ${registration[which].state}` : `no ${which}`)), ...described].join("; "),
+    };
+  }, { oldBuild, newBuild });
   await page.goto(host.url, { waitUntil: "load" });
-  try {
-    await page.waitForFunction(() => document.querySelector("footer").textContent.includes("0.0.0-next"),
-                               { timeout: 20000 });
-  } catch {
-    check(false, `the next visit shows the new version (footer still "${before.trim()}")`);
+  if (!(await newVersionShown(30000))) {
+    const state = await workers();
+    check(!state.newInCharge, `the page loads again when the new version takes over (footer still "${
+      before.trim()}"; ${state.said})`);
+    console.warn(`the first visit after the update stayed the old version, the new worker not yet in charge ` +
+                 `(${state.said}): visiting again`);
+    await page.goto(host.url, { waitUntil: "load" });
+    if (!(await newVersionShown(30000))) {
+      check(false, `the next visit shows the new version (${(await workers()).said})`);
+    }
   }
   await workedExample("the new version");
   const cacheNames = await page.evaluate(() => caches.keys());
