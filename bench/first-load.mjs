@@ -3,9 +3,9 @@
 // opened in Chromium with an empty profile; prints the bytes each file took
 // on the wire (Chromium's network log): those the empty form cannot be shown
 // without (the page and what blocks its first paint) and all until the
-// calculator answers, and their sums. The
-// offline worker's caching after the page has loaded is not counted. Give
-// two folders (the site before and after a change) to compare them.
+// calculator answers, and their sums. The offline worker's caching after
+// the page has loaded is not counted. Give two folders (the site before
+// and after a change) to compare them.
 //
 // Needs Debian's chromium and nginx-light, and npm ci --prefix tests/web.
 // Usage: node bench/first-load.mjs SITE_FOLDER [SITE_FOLDER ...]

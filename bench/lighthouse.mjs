@@ -2,8 +2,9 @@
 // by nginx under a sub-path with its .gz files (tests/web/static_host.mjs),
 // Lighthouse's default mobile settings (a mid-range phone, simulated slow
 // 4G), run RUNS times; prints the median of each category's score and of
-// first and largest contentful paint, total blocking time and time to interactive, and
-// the sizes of the page and the module, raw and as served (gzip -9).
+// first and largest contentful paint, total blocking time and time to
+// interactive, and the sizes of the page and the module, raw and as served
+// (gzip -9).
 // Then the navigation to the first result on the served site (page-timing).
 // Fails when the median of accessibility, best practices or SEO is below
 // 100: those scores depend on the page alone. Performance (goal: 100) and

@@ -199,13 +199,16 @@ try {
   await page.goto(host.url, { waitUntil: "load" });
   if (!(await newVersionShown(30000))) {
     const state = await workers();
-    check(!state.newInCharge, `the page loads again when the new version takes over (footer still "${
-      before.trim()}"; ${state.said})`);
-    console.warn(`the first visit after the update stayed the old version, the new worker not yet in charge ` +
-                 `(${state.said}): visiting again`);
-    await page.goto(host.url, { waitUntil: "load" });
-    if (!(await newVersionShown(30000))) {
-      check(false, `the next visit shows the new version (${(await workers()).said})`);
+    if (state.newInCharge) {
+      check(false, `the page loads again when the new version takes over (footer still "${before.trim()}"; ${
+        state.said})`);
+    } else {
+      console.warn(`the first visit after the update stayed the old version, the new worker not yet in charge ` +
+                   `(${state.said}): visiting again`);
+      await page.goto(host.url, { waitUntil: "load" });
+      if (!(await newVersionShown(30000))) {
+        check(false, `the next visit shows the new version (${(await workers()).said})`);
+      }
     }
   }
   await workedExample("the new version");
